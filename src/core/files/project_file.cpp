@@ -1,0 +1,218 @@
+#include "project_file.h"
+
+#include "item_text.h"
+
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+using E = ElementId;
+
+// The twelve elements stored field by field (lines 1 to 6), in canonical order.
+constexpr std::array<E, 12> kFieldwise = {E::Callsign, E::Operator, E::Qth, E::Region, E::Waz, E::Rda,
+                                          E::Kda, E::Itu, E::QthLoc, E::Rig, E::Ant, E::Extra1};
+// Position lines 8 to 19 follow the designer label numbers.
+constexpr std::array<E, 12> kPositionLines = {E::Callsign, E::Qth, E::Region, E::Operator, E::QthLoc, E::Rda,
+                                              E::Waz, E::Itu, E::Kda, E::Rig, E::Ant, E::Extra1};
+// The last three are stored element by element (lines 21 to 23, positions 24 to 26).
+constexpr std::array<E, 3> kElementwise = {E::Extra2, E::Extra3, E::Extra4};
+
+qint64 signedColour(ColourValue c) { return qint64(std::int32_t(c)); }
+
+struct PositionOut {
+    float top;
+    float left;
+};
+
+PositionOut positionToWrite(const CardProject &p, E id)
+{
+    const CardElement &e = p.element(id);
+    if (p.s_form == 2) {
+        const PendingPair &pair = p.pending[std::size_t(index(id))];
+        const auto t = parseItemNumber(pair.top);
+        const auto l = parseItemNumber(pair.left);
+        if (t && l)
+            return {float(*t), float(*l)};
+    }
+    return {e.top, e.left};
+}
+
+void writePosition(ItemTextWriter &w, const CardProject &p, E id)
+{
+    const PositionOut pos = positionToWrite(p, id);
+    w.decimal(pos.top);
+    w.decimal(pos.left);
+    w.endLine();
+}
+
+// Reads items one by one, converting each for its field; the first failure sticks.
+class ItemSource {
+public:
+    explicit ItemSource(const QByteArray &bytes) : m_reader(ItemTextReader::fromBytes(bytes)) {}
+    bool ok() const { return m_ok; }
+
+    QString text()
+    {
+        const auto it = take();
+        return it ? itemToText(*it) : QString();
+    }
+    QString raw()
+    {
+        const auto it = take();
+        return it ? it->text : QString();
+    }
+    bool yesNo()
+    {
+        const auto it = take();
+        const auto v = it ? itemToYesNo(*it) : std::nullopt;
+        if (!v)
+            m_ok = false;
+        return v.value_or(false);
+    }
+    ColourValue colour()
+    {
+        const auto v = wholeIn(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
+        return ColourValue(std::uint32_t(v));
+    }
+    int switchValue() { return int(wholeIn(0, 2)); }
+
+private:
+    qint64 wholeIn(qint64 lo, qint64 hi)
+    {
+        const auto it = take();
+        const auto v = it ? itemToWhole(*it) : std::nullopt;
+        if (!v || *v < lo || *v > hi) {
+            m_ok = false;
+            return 0;
+        }
+        return *v;
+    }
+    std::optional<Item> take()
+    {
+        if (!m_ok)
+            return std::nullopt;
+        auto it = m_reader.next();
+        if (!it)
+            m_ok = false;
+        return it;
+    }
+    ItemTextReader m_reader;
+    bool m_ok = true;
+};
+} // namespace
+
+QByteArray writeProject(const CardProject &p)
+{
+    ItemTextWriter w;
+    for (E id : kFieldwise)
+        w.text(p.element(id).text);
+    for (int i = 0; i < 11; ++i)
+        w.text(p.logField(i));
+    w.text(p.pictpath);
+    w.text(p.winver);
+    w.endLine();
+    for (E id : kFieldwise)
+        w.text(p.element(id).size_text);
+    w.endLine();
+    for (E id : kFieldwise)
+        w.text(p.element(id).font_name);
+    w.endLine();
+    for (E id : kFieldwise)
+        w.yesNo(p.element(id).bold);
+    w.endLine();
+    for (E id : kFieldwise)
+        w.yesNo(p.element(id).italic);
+    w.endLine();
+    for (E id : kFieldwise)
+        w.whole(signedColour(p.element(id).color));
+    w.endLine();
+    w.whole(p.log_white);
+    w.whole(p.second_row_on);
+    w.endLine();
+    for (E id : kPositionLines)
+        writePosition(w, p, id);
+    w.whole(p.log_on);
+    w.endLine();
+    for (E id : kElementwise) {
+        const CardElement &e = p.element(id);
+        w.text(e.text);
+        w.text(e.font_name);
+        w.yesNo(e.bold);
+        w.yesNo(e.italic);
+        w.whole(signedColour(e.color));
+        w.text(e.size_text);
+        w.endLine();
+    }
+    for (E id : kElementwise)
+        writePosition(w, p, id);
+    return w.bytes();
+}
+
+QStringList fieldsNotIn1251(const CardProject &p)
+{
+    QStringList names;
+    const auto check = [&names](const QString &name, const QString &value) {
+        if (!unencodable1251(value).isEmpty())
+            names << name;
+    };
+    CardProject copy = p;
+    for (const NamedText &t : allTexts(copy))
+        check(t.name, *t.value);
+    for (const ElementSpec &s : elementTable()) {
+        check(QString::fromLatin1(s.name) + QStringLiteral(".size_text"), p.element(s.id).size_text);
+        check(QString::fromLatin1(s.name) + QStringLiteral(".font_name"), p.element(s.id).font_name);
+    }
+    check(QStringLiteral("pictpath"), p.pictpath);
+    check(QStringLiteral("winver"), p.winver);
+    return names;
+}
+
+std::optional<CardProject> readProject(const QByteArray &bytes)
+{
+    CardProject p = CardProject::initial();
+    ItemSource in(bytes);
+    for (E id : kFieldwise)
+        p.element(id).text = in.text();
+    for (int i = 0; i < 11; ++i)
+        p.logField(i) = in.text();
+    p.pictpath = in.text();
+    p.winver = in.text();
+    for (E id : kFieldwise)
+        p.element(id).size_text = in.text();
+    for (E id : kFieldwise)
+        p.element(id).font_name = in.text();
+    for (E id : kFieldwise)
+        p.element(id).bold = in.yesNo();
+    for (E id : kFieldwise)
+        p.element(id).italic = in.yesNo();
+    for (E id : kFieldwise)
+        p.element(id).color = in.colour();
+    p.log_white = in.switchValue();
+    p.second_row_on = in.switchValue();
+    const auto readPair = [&](E id) {
+        PendingPair &pair = p.pending[std::size_t(index(id))];
+        pair.top = in.raw();
+        pair.left = in.raw();
+    };
+    for (E id : kPositionLines)
+        readPair(id);
+    p.log_on = in.switchValue();
+    for (E id : kElementwise) {
+        CardElement &e = p.element(id);
+        e.text = in.text();
+        e.font_name = in.text();
+        e.bold = in.yesNo();
+        e.italic = in.yesNo();
+        e.color = in.colour();
+        e.size_text = in.text();
+    }
+    for (E id : kElementwise)
+        readPair(id);
+    if (!in.ok())
+        return std::nullopt;
+    p.s_form = 2;
+    return p;
+}
+
+} // namespace veltrano

@@ -1,0 +1,108 @@
+#pragma once
+// The card model: plain data, the one source of truth for the whole run. The main window is its
+// editor, the designer draws it, the project file stores it.
+#include "colour_value.h"
+#include "element_table.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace veltrano {
+
+struct CardElement {
+    QString text;
+    QString size_text;
+    QString font_name;
+    bool bold = false;
+    bool italic = false;
+    ColourValue color = kWindowText;
+    // Position of the element's label on the card, designer pixels (single precision as the
+    // designer holds it).
+    float top = 0;
+    float left = 0;
+};
+
+struct LogRow {
+    QString date;
+    QString utc;
+    QString mhz;
+    QString two_way;
+    QString rst;
+};
+
+// The eleven log texts: to_radio, then row 1 and row 2 by column.
+enum class LogColumn { Date, Utc, Mhz, TwoWay, Rst };
+constexpr int kLogColumnCount = 5;
+
+struct LogFieldSpec {
+    const char *name;     // "to_radio", "row1.date", ...
+    int row;              // 0 for to_radio, 1 or 2
+    LogColumn column;     // unused for to_radio
+    const char *editorBox;
+    const char *cardCell;
+};
+// In the order the log_on handler treats the boxes.
+const std::array<LogFieldSpec, 11> &logFieldTable();
+
+// A position pair read from a project file, kept as read until `positions` applies it.
+struct PendingPair {
+    QString top;
+    QString left;
+};
+
+// Switch values: 0 off, 1 on, 2 greyed (only a project file gives it).
+enum class Switch { LogOn, SecondRowOn, LogWhite };
+
+struct CardProject {
+    std::array<CardElement, kElementCount> elements;
+    QString to_radio;
+    std::array<LogRow, 2> rows;
+    int log_on = 0;
+    int second_row_on = 0;
+    int log_white = 0;
+    QString pictpath;
+    QImage background;
+    QString winver;
+    std::array<PendingPair, kElementCount> pending; // by element
+    int s_form = 0;
+
+    CardElement &element(ElementId id) { return elements[std::size_t(index(id))]; }
+    const CardElement &element(ElementId id) const { return elements[std::size_t(index(id))]; }
+    QString &logField(int tableIndex);
+    const QString &logField(int tableIndex) const;
+    int &switchValue(Switch s);
+    int switchValue(Switch s) const;
+
+    // The values the program starts with (before start-up sets the switches and the style).
+    static CardProject initial();
+};
+
+constexpr const char *kPictPathPlaceholder = "Путь к фоновому рисунку";
+constexpr const char *kWinverPlaceholder = "Версия Windows";
+
+QString &logRowField(LogRow &row, LogColumn c);
+
+// Every text field of the card by a stable name, for commands and checks that go over them all.
+struct NamedText {
+    QString name;
+    QString *value;
+};
+std::vector<NamedText> allTexts(CardProject &p);
+
+// Put every element back at its initial position (designer reset).
+void resetPositions(CardProject &p);
+
+// Applies the pending pairs to the positions in label-number order; stops at the first pair
+// that is not a number (s_form then stays 2). Returns whether all were applied.
+bool positions(CardProject &p);
+
+// The three text commands of the editor.
+void clearCard(CardProject &p);
+void clearLog(CardProject &p);
+void fillSample(CardProject &p);
+
+} // namespace veltrano

@@ -1,0 +1,54 @@
+#include "sheet.h"
+
+#include <QPainter>
+
+namespace veltrano {
+
+QVector<QPoint> cardSlots(const QString &cardsPerSheet)
+{
+    const QPoint a(10, 10), b(540, 10), c(10, 350), d(540, 350);
+    if (cardsPerSheet == u"1")
+        return {a};
+    if (cardsPerSheet == u"2")
+        return {a, c};
+    if (cardsPerSheet == u"3")
+        return {a, b, c};
+    if (cardsPerSheet == u"4")
+        return {a, b, c, d};
+    return {};
+}
+
+QImage composeSheet(const QImage &card, const QString &cardsPerSheet)
+{
+    QImage sheet(kSheetSize, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    if (card.isNull())
+        return sheet;
+    QPainter p(&sheet);
+    for (const QPoint &slot : cardSlots(cardsPerSheet))
+        p.drawImage(slot, card);
+    return sheet;
+}
+
+int cmToPixels(double cm) { return qRound(cm * 96.0 / 2.54); }
+
+double leadingNumber(const QString &text)
+{
+    // Like a BASIC Val(): leading blanks, sign, digits and one point; stops at anything else.
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool point = false;
+    while (i < text.size() && (text[i].isDigit() || (text[i] == u'.' && !point))) {
+        point = point || text[i] == u'.';
+        ++i;
+    }
+    bool ok = false;
+    const double v = text.mid(start, i - start).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace veltrano

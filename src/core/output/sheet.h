@@ -1,0 +1,31 @@
+#pragma once
+// The print sheet and the preview's measures: pure functions of the card image and the texts
+// the user typed.
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+namespace veltrano {
+
+constexpr QSize kCardImageSize(523, 329);
+constexpr QSize kSheetSize(1063, 705);
+
+// Card slots on the sheet by the exact cards-per-sheet text ("1" to "4"); none otherwise.
+QVector<QPoint> cardSlots(const QString &cardsPerSheet);
+
+// A white sheet with the card image at every slot.
+QImage composeSheet(const QImage &card, const QString &cardsPerSheet);
+
+// Preview lengths are centimetres on a 96 dpi screen.
+int cmToPixels(double cm);
+
+// The whole sheet at zoom p per cent, in centimetres.
+constexpr double kSheetWidthCm = 28.18;
+constexpr double kSheetHeightCm = 17.22;
+
+// The number a zoom text begins with ("150 %" gives 150, "abc" gives 0).
+double leadingNumber(const QString &text);
+
+} // namespace veltrano

@@ -1,0 +1,130 @@
+#include "import_window.h"
+
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+
+namespace veltrano {
+
+namespace {
+struct Column {
+    const char *heading;
+    QString QsoRecord::*field;
+    int widthTwips;
+};
+const std::array<Column, 9> kColumns = {{
+    {"Позывной", &QsoRecord::call, 1000},
+    {"Дата", &QsoRecord::qso_date, 1000},
+    {"Время нач.", &QsoRecord::time_on, 1000},
+    {"Время кон.", &QsoRecord::time_off, 1000},
+    {"Mode", &QsoRecord::mode, 700},
+    {"Band", &QsoRecord::band, 700},
+    {"RST tx", &QsoRecord::rst_sent, 800},
+    {"RST rx", &QsoRecord::rst_rcvd, 800},
+    {"Дополнительно", &QsoRecord::note, 1500},
+}};
+
+AdifResult readWithProgress(const QString &path, QWidget *parent)
+{
+    // Shown only when the read takes more than a moment.
+    QProgressDialog progress(QString::fromUtf8("Чтение файла ADIF…"), QString::fromUtf8("Отмена"), 0, 1000, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    return import_adi(path, [&progress](double share) {
+        progress.setValue(int(share * 1000));
+        return !progress.wasCanceled();
+    });
+}
+} // namespace
+
+QVariant QsoListModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return m_records[index.row()].*(kColumns[std::size_t(index.column())].field);
+}
+
+QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 9)
+        return {};
+    return QString::fromUtf8(kColumns[std::size_t(section)].heading);
+}
+
+ImportWindow::ImportWindow(const QString &path, MainWindow *host) : QWidget(nullptr), m_host(host)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8("Импорт"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twips(10065), twips(6000));
+
+    auto *frame = new QGroupBox(QStringLiteral("ADIF ver. 1.6"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(120), twips(120), twips(9855), twips(5775));
+
+    const AdifResult result = readWithProgress(path, host);
+
+    m_model = new QsoListModel(result.records, this);
+    m_list = new QTreeView(frame);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setGeometry(twips(120), twips(240), twips(9615), twips(4935));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setItemsExpandable(false);
+    m_list->setSortingEnabled(false);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setModel(m_model);
+    m_list->header()->setSectionsClickable(false);
+    m_list->header()->setStretchLastSection(false);
+    for (int c = 0; c < 9; ++c)
+        m_list->setColumnWidth(c, twips(kColumns[std::size_t(c)].widthTwips));
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), frame);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twips(6840), twips(5280), twips(1215), twips(375));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), frame);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(twips(8520), twips(5280), twips(1215), twips(375));
+    if (result.skipped > 0) {
+        auto *skipped = new QLabel(QString::fromUtf8("Пропущено записей: %1").arg(result.skipped), frame);
+        skipped->setObjectName(QStringLiteral("skipped"));
+        skipped->setGeometry(twips(120), twips(5280), twips(6600), twips(375));
+    }
+
+    connect(ok, &QPushButton::clicked, this, &ImportWindow::take);
+    connect(m_list, &QTreeView::doubleClicked, this, &ImportWindow::take);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void ImportWindow::take()
+{
+    const QModelIndex current = m_list->currentIndex();
+    if (current.isValid())
+        m_host->applyImported(m_model->record(current.row()));
+    close();
+}
+
+void ImportWindow::closeEvent(QCloseEvent *e)
+{
+    m_host->setEnabled(true);
+    QWidget::closeEvent(e);
+}
+
+} // namespace veltrano

@@ -1,0 +1,49 @@
+#pragma once
+// "Импорт": the contacts of an ADIF file in a list; the taken one goes into the card log.
+// The main window is disabled while the list is open and enabled however it closes.
+#include "adif/adif_reader.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+class QTreeView;
+class QLabel;
+
+namespace veltrano {
+
+class MainWindow;
+
+// A view over the records: no widget per row, so a big log lists at once.
+class QsoListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QsoListModel(QVector<QsoRecord> records, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), m_records(std::move(records)) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_records.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 9; }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    const QsoRecord &record(int row) const { return m_records[row]; }
+
+private:
+    QVector<QsoRecord> m_records;
+};
+
+class ImportWindow : public QWidget {
+    Q_OBJECT
+public:
+    ImportWindow(const QString &path, MainWindow *host);
+    QTreeView *list() const { return m_list; }
+
+    void take(); // OK and double click
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    MainWindow *m_host;
+    QTreeView *m_list = nullptr;
+    QsoListModel *m_model = nullptr;
+};
+
+} // namespace veltrano

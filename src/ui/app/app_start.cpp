@@ -1,0 +1,20 @@
+#include "app_start.h"
+
+#include "main_window.h"
+#include "prompts.h"
+
+#include <QApplication>
+
+namespace veltrano {
+
+int runVeltrano(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    QtPrompts prompts;
+    MainWindow window({QCoreApplication::applicationDirPath(), &prompts});
+    window.startUp();
+    return app.exec();
+}
+
+} // namespace veltrano

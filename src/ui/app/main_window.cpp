@@ -1,0 +1,288 @@
+#include "main_window.h"
+
+#include "designer/designer_window.h"
+#include "files/settings_file.h"
+#include "help/help_window.h"
+#include "settings_dialog.h"
+#include "switch_box.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace veltrano {
+
+namespace {
+constexpr const char *kCaptionPrefix = "Генератор QSL карточек, проект: ";
+
+void setBoxBase(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, c);
+    w->setPalette(pal);
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, c);
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+    }
+    w->setPalette(pal);
+}
+} // namespace
+
+MainWindow::MainWindow(AppContext ctx, QWidget *parent)
+    : QMainWindow(parent), m_ctx(std::move(ctx)), m_p(CardProject::initial())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setProjectCaption(QString::fromUtf8("Новый"));
+    buildControls();
+    buildMenus();
+    bindControls();
+    showModel();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow()
+{
+    m_closing = true;
+    delete m_designer;
+}
+
+void MainWindow::setProjectCaption(const QString &fileName)
+{
+    setWindowTitle(QString::fromUtf8(kCaptionPrefix) + fileName);
+}
+
+void MainWindow::bindControls()
+{
+    for (int i = 0; i < kElementCount; ++i) {
+        connect(m_editor[std::size_t(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString &t) { m_p.elements[std::size_t(i)].text = t; });
+        connect(m_size[std::size_t(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString &t) { m_p.elements[std::size_t(i)].size_text = t; });
+    }
+    for (int k = 0; k < 11; ++k)
+        connect(m_log[std::size_t(k)], &QLineEdit::textChanged, this, [this, k](const QString &t) { m_p.logField(k) = t; });
+    connect(m_text23, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_p.pictpath = t;
+        update(); // the next repaint loads the picture it names
+    });
+    connect(m_text37, &QLineEdit::textChanged, this, [this](const QString &t) { m_p.winver = t; });
+    connect(m_check3, &QCheckBox::stateChanged, this, [this] { onSwitchChanged(Switch::LogOn); });
+    connect(m_check1, &QCheckBox::stateChanged, this, [this] { onSwitchChanged(Switch::SecondRowOn); });
+    connect(m_check2, &QCheckBox::stateChanged, this, [this] { onSwitchChanged(Switch::LogWhite); });
+    connect(m_command2, &QPushButton::clicked, this, &MainWindow::openDesigner);
+    connect(m_command1, &QPushButton::clicked, this, &MainWindow::importAdif);
+}
+
+void MainWindow::showElementStyle(int i)
+{
+    const CardElement &e = m_p.elements[std::size_t(i)];
+    QLineEdit *box = m_editor[std::size_t(i)];
+    QFont f(e.font_name);
+    f.setPointSizeF(elementTable()[std::size_t(i)].editorPointSize);
+    f.setBold(e.bold);
+    f.setItalic(e.italic);
+    box->setFont(f);
+    setTextColour(box, resolveColour(e.color));
+}
+
+void MainWindow::showModel()
+{
+    const auto show = [](QLineEdit *box, const QString &t) {
+        if (box->text() != t)
+            box->setText(t);
+    };
+    for (int i = 0; i < kElementCount; ++i) {
+        show(m_editor[std::size_t(i)], m_p.elements[std::size_t(i)].text);
+        show(m_size[std::size_t(i)], m_p.elements[std::size_t(i)].size_text);
+        showElementStyle(i);
+    }
+    for (int k = 0; k < 11; ++k)
+        show(m_log[std::size_t(k)], m_p.logField(k));
+    show(m_text23, m_p.pictpath);
+    show(m_text37, m_p.winver);
+}
+
+void MainWindow::setWinver(const QString &style)
+{
+    m_p.winver = style;
+    m_text37->setText(style);
+}
+
+void MainWindow::setSwitch(Switch s, int value)
+{
+    SwitchBox *b = s == Switch::LogOn ? m_check3 : s == Switch::SecondRowOn ? m_check1 : m_check2;
+    b->setValue(value);
+}
+
+void MainWindow::onSwitchChanged(Switch s)
+{
+    switch (s) {
+    case Switch::LogOn:
+        m_p.log_on = m_check3->value();
+        logOnHandler();
+        break;
+    case Switch::SecondRowOn:
+        m_p.second_row_on = m_check1->value();
+        secondRowHandler();
+        break;
+    case Switch::LogWhite:
+        m_p.log_white = m_check2->value();
+        logWhiteHandler();
+        break;
+    }
+}
+
+void MainWindow::setLogBoxEditable(int logIndex, bool editable)
+{
+    QLineEdit *b = m_log[std::size_t(logIndex)];
+    b->setEnabled(editable);
+    setBoxBase(b, editable ? QColor(Qt::white) : resolveColour(kGreyText));
+}
+
+void MainWindow::logOnHandler()
+{
+    const int v = m_p.log_on;
+    if (v != 0 && v != 1)
+        return;
+    m_check2->setEnabled(v == 1);
+    m_check1->setEnabled(v == 1);
+    for (int k = 0; k < 11; ++k)
+        setLogBoxEditable(k, v == 1);
+}
+
+void MainWindow::secondRowHandler()
+{
+    for (int k = 6; k < 11; ++k)
+        setLogBoxEditable(k, m_p.second_row_on == 1);
+}
+
+void MainWindow::logWhiteHandler()
+{
+    if (m_p.log_white == 0 || m_p.log_white == 1) {
+        QPalette pal = m_check2->palette();
+        const QColor c = m_p.log_white == 1 ? Qt::white : Qt::black;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::WindowText, c);
+            pal.setColor(group, QPalette::ButtonText, c);
+        }
+        m_check2->setPalette(pal);
+    }
+}
+
+void MainWindow::startUp()
+{
+    QFile f(QDir(m_ctx.programDir).filePath(QString::fromLatin1(kSettingsFileName)));
+    std::optional<QString> style;
+    if (f.open(QIODevice::ReadOnly))
+        style = readOsStyle(f.readAll());
+    // A missing or unreadable file counts as no valid style.
+    setWinver(style.value_or(QString()));
+    setSwitch(Switch::LogOn, 1);
+    setSwitch(Switch::SecondRowOn, 0);
+    secondRowHandler();
+    if (m_p.winver < QStringLiteral("1") || m_p.winver > QStringLiteral("2")) {
+        hide();
+        auto *dlg = new SettingsDialog(this);
+        dlg->show();
+    } else {
+        show();
+    }
+}
+
+void MainWindow::openSettings()
+{
+    setEnabled(false);
+    auto *dlg = new SettingsDialog(this);
+    dlg->show();
+}
+
+void MainWindow::load_background()
+{
+    if (m_pictLoadTried && m_loadedPictPath == m_p.pictpath)
+        return;
+    m_pictLoadTried = true;
+    m_loadedPictPath = m_p.pictpath;
+    if (m_p.pictpath.isEmpty()) {
+        m_p.background = QImage();
+        m_image1->clear();
+        return;
+    }
+    QImageReader reader(m_p.pictpath);
+    const QImage img = reader.read();
+    if (img.isNull())
+        return; // keep the picture shown so far
+    m_p.background = img;
+    m_image1->setPixmap(QPixmap::fromImage(img));
+}
+
+void MainWindow::paintEvent(QPaintEvent *e)
+{
+    load_background();
+    QMainWindow::paintEvent(e);
+}
+
+DesignerWindow *MainWindow::designer()
+{
+    if (!m_designer)
+        m_designer = new DesignerWindow(m_p, m_ctx, this);
+    return m_designer;
+}
+
+void MainWindow::openDesigner()
+{
+    load_background();
+    hide();
+    DesignerWindow *d = designer();
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
+void MainWindow::closeDesigner()
+{
+    if (m_designer)
+        m_designer->hide();
+    show();
+}
+
+void MainWindow::resetDesigner()
+{
+    // The designer is made anew at its initial layout; the main window shows for a moment as
+    // the old one goes.
+    if (m_designer) {
+        m_designer->hide();
+        m_designer->deleteLater();
+        m_designer = nullptr;
+    }
+    resetPositions(m_p);
+    show();
+    hide();
+    openDesigner();
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    m_closing = true;
+    delete m_designer;
+    QMainWindow::closeEvent(e);
+}
+
+} // namespace veltrano

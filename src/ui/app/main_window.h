@@ -1,0 +1,118 @@
+#pragma once
+// Veltrano, a QSL card designer. Map of the program:
+//
+//   veltrano_core   model/ (CardProject, element table, colours), files/ (item text, project
+//                   and settings files), adif/ (ADIF reader), output/ (sheet layout)
+//   veltrano_ui     app/ (this main window: the data editor that owns the CardProject, start-up,
+//                   settings dialog, commands), designer/ (card composition and dragging),
+//                   output/ (capture, preview, printing), adif/ (import list), help/
+//
+// The main window holds the one CardProject; every other window reads and writes it through
+// this window and nothing keeps a private copy. Each field has one home control here and the
+// two are kept in step both ways.
+#include "model/card_project.h"
+#include "prompts.h"
+#include "designer/designer_window.h"
+#include "help/help_window.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+
+namespace veltrano {
+
+class SwitchBox;
+struct QsoRecord;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext ctx, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: OS style from the settings file, the log switches, and the settings dialog
+    // first when no valid style is stored. Shows this window or the dialog.
+    void startUp();
+
+    CardProject &project() { return m_p; }
+    const AppContext &context() const { return m_ctx; }
+
+    // Model to controls: every text, size, face and colour shows in its home control.
+    void showModel();
+    // Sets a switch through its check box; its handling runs only on a real change.
+    void setSwitch(Switch s, int value);
+    void setWinver(const QString &style);
+
+    // The designer, created hidden on first use.
+    DesignerWindow *designer();
+    DesignerWindow *existingDesigner() const { return m_designer; }
+    HelpWindow *helpWindow() const { return m_help; }
+
+    // Commands (menu entries and buttons).
+    void openDesigner();
+    void closeDesigner();
+    void resetDesigner();
+    void openSettings();
+    void open_data();
+    void save_data();
+    void importAdif();
+    void applyImported(const QsoRecord &r);
+    void clearCardCommand();
+    void clearLogCommand();
+    void sampleCommand();
+    void fontCommand();
+    void colourCommand();
+    void chooseBackground();
+    void removeBackground();
+    void showHelp();
+    void showAbout();
+    void load_background();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void bindControls();
+    void showElementStyle(int i);
+    void setLogBoxEditable(int logIndex, bool editable);
+    void onSwitchChanged(Switch s);
+    void logOnHandler();
+    void secondRowHandler();
+    void logWhiteHandler();
+    void setProjectCaption(const QString &fileName);
+
+    AppContext m_ctx;
+    CardProject m_p;
+    QString m_loadedPictPath; // the path whose picture `background` shows (reload on change)
+    bool m_pictLoadTried = false;
+
+    std::array<QLineEdit *, kElementCount> m_editor{};
+    std::array<QLineEdit *, kElementCount> m_size{};
+    std::array<QLineEdit *, 11> m_log{};
+    SwitchBox *m_check1 = nullptr; // second_row_on
+    SwitchBox *m_check2 = nullptr; // log_white
+    SwitchBox *m_check3 = nullptr; // log_on
+    QLineEdit *m_text23 = nullptr; // pictpath
+    QLineEdit *m_text37 = nullptr; // winver
+    QLabel *m_image1 = nullptr;
+    QPushButton *m_command1 = nullptr;
+    QPushButton *m_command2 = nullptr;
+
+    QPointer<DesignerWindow> m_designer;
+    QPointer<HelpWindow> m_help;
+    bool m_closing = false;
+};
+
+// Twips to pixels at 96 dpi.
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+} // namespace veltrano

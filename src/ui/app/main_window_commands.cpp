@@ -1,0 +1,263 @@
+// The editor's commands: clear and sample, project file, formatting, background, import, help.
+#include "main_window.h"
+
+#include "adif/import_window.h"
+#include "files/project_file.h"
+#include "help/help_window.h"
+#include "switch_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace veltrano {
+
+namespace {
+constexpr const char *kProjectTitle = "Проект карточки";
+constexpr const char *kProjectFilter = "Проект карточки (*.qso)|*.qso";
+constexpr const char *kBadProject = "Старый формат файла или ошибка файла.";
+constexpr const char *kNoColourTarget = "Щелкните мышкой в необходимое окно для изменения цвета";
+constexpr const char *kBackgroundFilter =
+    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*";
+// Pictures larger than this are refused rather than decoded (a hostile header can claim any size).
+constexpr int kPictureAllocationLimitMb = 256;
+
+QString u8(const char *s) { return QString::fromUtf8(s); }
+} // namespace
+
+void MainWindow::clearCardCommand()
+{
+    clearCard(m_p);
+    showModel();
+}
+
+void MainWindow::clearLogCommand()
+{
+    clearLog(m_p);
+    showModel();
+}
+
+void MainWindow::sampleCommand()
+{
+    fillSample(m_p);
+    showModel();
+}
+
+// ---- Project file -------------------------------------------------------------------------
+
+void MainWindow::save_data()
+{
+    const QString path = m_ctx.prompts->saveFile(
+        this, {u8(kProjectTitle), u8(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+    if (path.isEmpty())
+        return;
+    const QStringList lossy = fieldsNotIn1251(m_p);
+    if (!lossy.isEmpty()) {
+        const QString text = u8("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
+                                "они будут записаны как \"?\":\n")
+                             + lossy.join(QStringLiteral(", ")) + u8("\n\nСохранить проект?");
+        if (!m_ctx.prompts->message(this, QStringLiteral("Veltrano"), text, MessageIcon::Warning,
+                                    MessageButtons::OkCancel))
+            return;
+    }
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = writeProject(m_p);
+        ok = file.write(bytes) == bytes.size();
+        ok = ok ? file.commit() : (file.cancelWriting(), false);
+    }
+    if (!ok) {
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
+                               u8("Проект не сохранён: ") + file.errorString(), MessageIcon::Warning,
+                               MessageButtons::Ok);
+        return;
+    }
+    setProjectCaption(QFileInfo(path).fileName());
+}
+
+void MainWindow::open_data()
+{
+    const QString path = m_ctx.prompts->openFile(this, {u8(kProjectTitle), u8(kProjectFilter), {}, {}});
+    if (path.isEmpty())
+        return;
+    std::optional<CardProject> read;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        read = readProject(file.readAll());
+    file.close();
+    if (!read) {
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8(kBadProject), MessageIcon::Information,
+                               MessageButtons::Ok);
+        return;
+    }
+    const CardProject &in = *read;
+    m_p.pending = in.pending;
+    m_p.s_form = 2;
+    for (int i = 0; i < kElementCount; ++i) {
+        CardElement &e = m_p.elements[std::size_t(i)];
+        const CardElement &r = in.elements[std::size_t(i)];
+        e.text = r.text;
+        e.size_text = r.size_text;
+        e.font_name = r.font_name;
+        e.bold = r.bold;
+        e.italic = r.italic;
+        e.color = r.color;
+    }
+    m_p.to_radio = in.to_radio;
+    m_p.rows = in.rows;
+    m_p.pictpath = in.pictpath;
+    m_p.winver = in.winver;
+    showModel();
+    // Each switch's handling runs only where the value changes, in the file's order.
+    setSwitch(Switch::LogWhite, in.log_white);
+    setSwitch(Switch::SecondRowOn, in.second_row_on);
+    setSwitch(Switch::LogOn, in.log_on);
+    repaint();
+    load_background();
+    setProjectCaption(QFileInfo(path).fileName());
+}
+
+// ---- Formatting ---------------------------------------------------------------------------
+
+void MainWindow::fontCommand()
+{
+    QWidget *target = focusWidget();
+    if (!target || !isAncestorOf(target)) {
+        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        return;
+    }
+    const auto it = std::find(m_editor.begin(), m_editor.end(), target);
+    QFont initial = target->font();
+    if (it != m_editor.end()) {
+        const CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
+        initial = QFont(e.font_name);
+        initial.setBold(e.bold);
+        initial.setItalic(e.italic);
+    }
+    const auto chosen = m_ctx.prompts->font(this, initial);
+    if (!chosen)
+        return;
+    if (it != m_editor.end()) {
+        CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
+        e.font_name = chosen->family();
+        e.bold = chosen->bold();
+        e.italic = chosen->italic();
+        showElementStyle(int(it - m_editor.begin()));
+    } else {
+        QFont f = target->font();
+        f.setFamily(chosen->family());
+        f.setBold(chosen->bold());
+        f.setItalic(chosen->italic());
+        target->setFont(f);
+    }
+}
+
+void MainWindow::colourCommand()
+{
+    QWidget *target = focusWidget();
+    const bool hasTextColour = target && isAncestorOf(target)
+                               && (qobject_cast<QLineEdit *>(target) || qobject_cast<QCheckBox *>(target));
+    if (!hasTextColour) {
+        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        return;
+    }
+    const auto chosen = m_ctx.prompts->colour(this);
+    if (!chosen)
+        return;
+    const auto it = std::find(m_editor.begin(), m_editor.end(), target);
+    if (it != m_editor.end()) {
+        m_p.elements[std::size_t(it - m_editor.begin())].color = colourValueFromRgb(*chosen);
+        showElementStyle(int(it - m_editor.begin()));
+        return;
+    }
+    QPalette pal = target->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, *chosen);
+        pal.setColor(group, QPalette::WindowText, *chosen);
+    }
+    target->setPalette(pal);
+}
+
+// ---- Background picture -------------------------------------------------------------------
+
+void MainWindow::chooseBackground()
+{
+    const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), {}, {}});
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    reader.setAllocationLimit(kPictureAllocationLimitMb);
+    const QImage img = reader.read();
+    if (img.isNull()) {
+        m_ctx.prompts->message(this, u8("Фоновый рисунок"),
+                               u8("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ")
+                                   + reader.errorString(),
+                               MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    m_p.background = img;
+    m_image1->setPixmap(QPixmap::fromImage(img));
+    m_loadedPictPath = path;
+    m_pictLoadTried = true;
+    m_p.pictpath = path;
+    showModel();
+}
+
+void MainWindow::removeBackground()
+{
+    m_p.background = QImage();
+    m_image1->clear();
+    m_p.pictpath.clear();
+    m_loadedPictPath.clear();
+    m_pictLoadTried = true;
+    showModel();
+}
+
+// ---- ADIF import --------------------------------------------------------------------------
+
+void MainWindow::importAdif()
+{
+    const QString path = m_ctx.prompts->openFile(this, {u8("Импорт ADIF"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    if (path.isEmpty())
+        return;
+    setEnabled(false);
+    auto *w = new ImportWindow(path, this);
+    w->show();
+}
+
+void MainWindow::applyImported(const QsoRecord &r)
+{
+    m_p.to_radio = r.call;
+    m_p.rows[0].date = r.qso_date;
+    m_p.rows[0].utc = r.time_on;
+    m_p.rows[0].mhz = r.band;
+    m_p.rows[0].two_way = r.mode;
+    m_p.rows[0].rst = r.rst_sent;
+    showModel();
+}
+
+// ---- Help ---------------------------------------------------------------------------------
+
+void MainWindow::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpWindow();
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void MainWindow::showAbout()
+{
+    m_ctx.prompts->message(this, u8("О программе"), aboutText(), MessageIcon::Information, MessageButtons::Ok);
+}
+
+} // namespace veltrano

@@ -1,0 +1,205 @@
+// The data editor's controls and menus, laid out to the twip from small tables.
+#include "main_window.h"
+#include "switch_box.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace veltrano {
+
+namespace {
+constexpr const char *kEditorTip = "Оставьте поле пустым, чтобы не отображать его в карточке";
+constexpr const char *kSizeTip = "Размер шрифта на карточке";
+
+template <typename W>
+W *place(W *w, const char *name, int left, int top, int width, int height)
+{
+    if (name)
+        w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    return w;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h)
+{
+    auto *g = place(new QGroupBox(QString::fromUtf8(caption), parent), name, l, t, w, h);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    g->setFont(f); // the controls inside set their own, regular fonts
+    return g;
+}
+
+QLineEdit *box(QWidget *parent, const char *name, int l, int t, int w, int h = 315)
+{
+    auto *e = place(new QLineEdit(parent), name, l, t, w, h);
+    e->setAlignment(Qt::AlignCenter);
+    QFont f = e->font();
+    f.setBold(false);
+    e->setFont(f);
+    return e;
+}
+
+QLabel *caption(QWidget *parent, const char *text, int l, int t, int w, int h, bool centred = false)
+{
+    auto *c = place(new QLabel(QString::fromUtf8(text), parent), nullptr, l, t, w, h);
+    QFont f = c->font();
+    f.setBold(false);
+    c->setFont(f);
+    if (centred)
+        c->setAlignment(Qt::AlignCenter);
+    return c;
+}
+
+struct LogColumnPlace {
+    const char *caption;
+    int captionLeft;
+    int boxLeft;
+    int width;
+};
+// TO RADIO, then the five columns; row 2 has no TO RADIO box.
+constexpr std::array<LogColumnPlace, 6> kLogColumns = {{
+    {"TO RADIO", 240, 120, 1215},
+    {"DATE", 1320, 1320, 975},
+    {"UTC", 2280, 2280, 975},
+    {"MHz", 3240, 3240, 975},
+    {"2-WAY", 4200, 4200, 975},
+    {"RST", 5280, 5160, 1215},
+}};
+} // namespace
+
+void MainWindow::buildControls()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    central->setFixedSize(twips(6960), twips(6585));
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSizeF(8.25);
+    central->setFont(base);
+    setCentralWidget(central);
+
+    QGroupBox *frame1 = frame(central, "Frame1", "Редактор данных", 120, 0, 6735, 6495);
+
+    // Element rows callsign..ant, then the four extra lines in their own frame.
+    const auto &table = elementTable();
+    for (int i = 0; i <= index(ElementId::Ant); ++i) {
+        const ElementSpec &s = table[std::size_t(i)];
+        const int top = 240 + 360 * i;
+        const bool tall = QString::fromUtf8(s.caption) == u"QTH -Loc";
+        caption(frame1, s.caption, 240, top + 120, 900, tall ? 375 : 255);
+        m_editor[std::size_t(i)] = box(frame1, s.editorBox, 1200, top, 1815);
+        m_size[std::size_t(i)] = box(frame1, s.sizeBox, 3120, top, 375);
+    }
+    QGroupBox *frame3 = frame(frame1, "Frame3", "Фоновый рисунок (4:3)", 3720, 240, 2895, 1935);
+    m_image1 = place(new QLabel(frame3), "Image1", 120, 240, 2715, 1635);
+    m_image1->setScaledContents(true);
+    m_image1->setFrameShape(QFrame::Box);
+    m_image1->setToolTip(QString::fromUtf8("Нажмите \"Фон-Фоновый рисунок\" в главном меню для смены рисунка"));
+
+    QGroupBox *frame4 = frame(frame1, "Frame4", "Дополнительно", 3720, 2160, 2895, 1695);
+    for (int j = 0; j < 4; ++j) {
+        const int i = index(ElementId::Extra1) + j;
+        const ElementSpec &s = table[std::size_t(i)];
+        m_editor[std::size_t(i)] = box(frame4, s.editorBox, 360, 240 + 360 * j, 1815);
+        m_size[std::size_t(i)] = box(frame4, s.sizeBox, 2280, 240 + 360 * j, 375);
+    }
+    for (int i = 0; i < kElementCount; ++i) {
+        m_editor[std::size_t(i)]->setToolTip(QString::fromUtf8(kEditorTip));
+        m_size[std::size_t(i)]->setToolTip(QString::fromUtf8(kSizeTip));
+    }
+
+    m_command2 = place(new QPushButton(QString::fromUtf8("Конструктор"), frame1), "Command2", 4440, 3960, 1455, 375);
+    m_command2->setToolTip(QString::fromUtf8("Режим конструктора"));
+    m_text37 = box(frame1, "Text37", 3720, 4440, 1215);
+    m_text37->hide();
+
+    QGroupBox *frame2 = frame(frame1, "Frame2", "LOG", 120, 4320, 6495, 2055);
+    frame2->setToolTip(QString::fromUtf8("Для очистки всего LOG, нажмите \"Файл-Очистить LOG\""));
+    m_check2 = place(new SwitchBox(QString::fromUtf8("Цвет сетки и шрифта LOG (Ч/Б)"), frame2), "Check2", 120, 480, 2895, 375);
+    m_command1 = place(new QPushButton(QString::fromUtf8("Импорт из ADIF"), frame2), "Command1", 4320, 240, 1455, 375);
+    m_command1->setToolTip(QString::fromUtf8("Импорт из ADIF файла"));
+    for (const LogColumnPlace &c : kLogColumns)
+        caption(frame2, c.caption, c.captionLeft, 960, c.width, 255, true);
+    const auto &logTable = logFieldTable();
+    for (int k = 0; k < 11; ++k) {
+        const LogFieldSpec &f = logTable[std::size_t(k)];
+        const LogColumnPlace &c = kLogColumns[f.row == 0 ? 0 : std::size_t(int(f.column) + 1)];
+        m_log[std::size_t(k)] = box(frame2, f.editorBox, c.boxLeft, f.row == 2 ? 1560 : 1200, c.width);
+    }
+    m_check1 = place(new SwitchBox(QString::fromUtf8("Вкл/выкл"), frame2), "Check1", 120, 1560, 1095, 255);
+    m_text23 = box(frame2, "Text23", 3240, 480, 1215);
+    m_text23->hide();
+
+    // Lies over the top band of the LOG frame, so it is made after it.
+    m_check3 = place(new SwitchBox(QString::fromUtf8("Вкл/выкл LOG"), frame1), "Check3", 240, 4560, 2535, 255);
+    for (SwitchBox *b : {m_check1, m_check2, m_check3}) {
+        QFont f = b->font();
+        f.setBold(false);
+        b->setFont(f);
+    }
+    for (QPushButton *b : {m_command1, m_command2}) {
+        QFont f = b->font();
+        f.setBold(false);
+        b->setFont(f);
+    }
+}
+
+void MainWindow::buildMenus()
+{
+    struct Entry {
+        const char *name;  // nullptr: a rule
+        const char *text;
+        const char *shortcut;
+        void (MainWindow::*command)();
+    };
+    struct Menu {
+        const char *name;
+        const char *title;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Menu> menus = {
+        {"file", "Файл",
+         {{"open_data", "Открыть проект", nullptr, &MainWindow::open_data},
+          {"save_data", "Сохранить проект", nullptr, &MainWindow::save_data},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"im_adif", "Импорт QSO из ADIF", nullptr, &MainWindow::importAdif},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"clslog", "Очистить LOG", nullptr, &MainWindow::clearLogCommand},
+          {"clear", "Очистить всю карточку", nullptr, &MainWindow::clearCardCommand},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"opt", "Настройка", nullptr, &MainWindow::openSettings}}},
+        {"fon", "Фон",
+         {{"foto", "Фоновый рисунок", nullptr, &MainWindow::chooseBackground},
+          {"del_fon", "Удалить рисунок", nullptr, &MainWindow::removeBackground}}},
+        {"format", "Формат",
+         {{"font_sign", "Шрифт текущего элемента", "Ctrl+I", &MainWindow::fontCommand},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"color", "Цвет текущего элемента", "Ctrl+W", &MainWindow::colourCommand}}},
+        {"help", "Помощь",
+         {{"gethelp", "Справка", nullptr, &MainWindow::showHelp},
+          {"sample", "Пример заполнения", nullptr, &MainWindow::sampleCommand},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"about", "О программе", nullptr, &MainWindow::showAbout}}},
+    };
+    for (const Menu &m : menus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.title));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        for (const Entry &e : m.entries) {
+            if (!e.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *a = menu->addAction(QString::fromUtf8(e.text));
+            a->setObjectName(QString::fromLatin1(e.name));
+            if (e.shortcut)
+                a->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+            connect(a, &QAction::triggered, this, [this, cmd = e.command] { (this->*cmd)(); });
+        }
+    }
+}
+
+} // namespace veltrano

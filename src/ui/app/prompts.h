@@ -1,0 +1,60 @@
+#pragma once
+// Every modal question the program asks goes through here: the program answers with the Qt
+// dialogs, tests with a scripted fake that also records what was asked.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace veltrano {
+
+struct FileRequest {
+    QString title;          // empty: the platform's default title
+    QString filter;         // "Description (*.ext)|*.ext|..." as the program states it
+    QString defaultSuffix;  // added to a name typed without one
+    QString directory;      // starting folder, empty for the dialog's own choice
+};
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // The chosen path, or empty when the user cancelled.
+    virtual QString openFile(QWidget *parent, const FileRequest &request) = 0;
+    // Asks before replacing an existing file.
+    virtual QString saveFile(QWidget *parent, const FileRequest &request) = 0;
+    // True when the user answered OK.
+    virtual bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                         MessageButtons buttons) = 0;
+    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+    virtual std::optional<QColor> colour(QWidget *parent) = 0;
+};
+
+class QtPrompts final : public Prompts {
+public:
+    QString openFile(QWidget *parent, const FileRequest &request) override;
+    QString saveFile(QWidget *parent, const FileRequest &request) override;
+    bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                 MessageButtons buttons) override;
+    std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
+    std::optional<QColor> colour(QWidget *parent) override;
+
+private:
+    QColor m_lastColour = Qt::black;
+};
+
+// "Desc (*.a)|*.a|All|*.*" as a Qt name filter list.
+QString qtNameFilters(const QString &filter);
+
+// What every window needs from start-up: the program's folder and the prompts.
+struct AppContext {
+    QString programDir;
+    Prompts *prompts = nullptr;
+};
+
+} // namespace veltrano

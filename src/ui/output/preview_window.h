@@ -1,0 +1,58 @@
+#pragma once
+// "Печать": the sheet as read back from the temporary sheet file, at a zoom, with scroll bars
+// that move it in whole centimetres. Printing and saving use the composed sheet itself.
+#include "app/prompts.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QScrollBar;
+
+namespace veltrano {
+
+class CardOutput;
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    PreviewWindow(CardOutput *output, AppContext ctx);
+
+    int count1() const { return m_count1; }
+    bool stretching() const { return m_stretch; }
+    // The scroll bars' values: top from 2 down to -15 cm, left from 1 down to -26 cm.
+    int verticalValue() const;
+    int horizontalValue() const;
+    void setVerticalValue(int v);
+    void setHorizontalValue(int v);
+    QLabel *image() const { return m_image1; }
+
+    void chooseZoomEntry(const QString &text);
+    void applyTypedZoom();
+    void printSheet();
+    void saveSheet();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void layoutControls(bool onResize);
+    void setImageSize(double widthCm, double heightCm);
+
+    CardOutput *m_output;
+    AppContext m_ctx;
+    QFrame *m_frame1 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    QScrollBar *m_hscroll = nullptr;
+    QScrollBar *m_vscroll = nullptr;
+    QFrame *m_shape1 = nullptr;
+    QFrame *m_shape2 = nullptr;
+    QLabel *m_image1 = nullptr;
+    int m_count1 = 0;
+    bool m_stretch = false;
+};
+
+} // namespace veltrano

@@ -1,0 +1,352 @@
+// Start-up, the settings dialog, the log switches and the editor's text commands, driven through
+// the real main window.
+#include "app/switch_box.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+const QColor kGrey = resolveColour(kGreyText);
+
+bool editableWhite(QLineEdit *b) { return b->isEnabled() && b->palette().color(QPalette::Base) == QColor(Qt::white); }
+bool disabledGrey(QLineEdit *b) { return !b->isEnabled() && b->palette().color(QPalette::Base) == kGrey; }
+
+const char *kRow2[] = {"Text14", "Text18", "Text17", "Text16", "Text15"};
+const char *kRow1[] = {"Text8", "Text9", "Text13", "Text12", "Text11", "Text10"};
+
+void trigger(Program &prog, const char *action)
+{
+    QAction *a = prog.find<QAction>(QString::fromLatin1(action));
+    QVERIFY2(a, action);
+    a->trigger();
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpStyle_data();
+    void startUpStyle();
+    void settingsDialogWritesChoice_data();
+    void settingsDialogWritesChoice();
+    void settingsDialogClosedByTitleBarWritesNothing();
+    void settingsFromMenuDisablesMainWindow();
+    void settingsWriteFailureIsReported();
+    void initialState();
+    void logOffAndOnLeavesRowTwoEditable();
+    void switchSetToSameValueRunsNothing();
+    void greyedValueComesOnlyFromCode();
+    void logWhiteColoursItsCaption();
+    void textCommands_data();
+    void textCommands();
+    void typedTextReachesModel();
+};
+
+void MainWindowTest::startUpStyle_data()
+{
+    QTest::addColumn<QByteArray>("opt");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<QString>("winver");
+    QTest::newRow("1") << QByteArray("1\r\n") << true << false << "1";
+    QTest::newRow("2") << QByteArray("2\r\n") << true << false << "2";
+    QTest::newRow("quoted 1") << QByteArray("\"1\"\r\n") << true << false << "1";
+    QTest::newRow("15 sorts between") << QByteArray("15\r\n") << true << false << "15";
+    QTest::newRow("0") << QByteArray("0\r\n") << true << true << "1";
+    QTest::newRow("3") << QByteArray("3\r\n") << true << true << "1";
+    QTest::newRow("empty file") << QByteArray() << true << true << "1";
+    QTest::newRow("no file") << QByteArray() << false << true << "1";
+}
+
+void MainWindowTest::startUpStyle()
+{
+    QFETCH(QByteArray, opt);
+    QFETCH(bool, withFile);
+    QFETCH(bool, dialog);
+    QFETCH(QString, winver);
+    Program prog(opt, withFile);
+    QWidget *form4 = topLevel("Form4");
+    QCOMPARE(form4 != nullptr && form4->isVisible(), dialog);
+    QCOMPARE(prog.w().isVisible(), !dialog);
+    // The dialog puts style 1 in force as it opens.
+    QCOMPARE(prog.p().winver, winver);
+    QCOMPARE(prog.box("Text37")->text(), winver);
+    if (dialog) {
+        form4->close();
+        QVERIFY(prog.w().isVisible());
+        QVERIFY(prog.w().isEnabled());
+        // Closing by the title bar stores nothing.
+        QCOMPARE(readAll(prog.path("opt.opt")), opt);
+    }
+}
+
+void MainWindowTest::settingsDialogWritesChoice_data()
+{
+    QTest::addColumn<bool>("choose98");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows 98") << true << QByteArray("2\r\n");
+    QTest::newRow("OK at once") << false << QByteArray("1\r\n");
+}
+
+void MainWindowTest::settingsDialogWritesChoice()
+{
+    QFETCH(bool, choose98);
+    QFETCH(QByteArray, bytes);
+    Program prog("0\r\n");
+    QWidget *form4 = topLevel("Form4");
+    QVERIFY(form4);
+    if (choose98) {
+        form4->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(prog.p().winver, QStringLiteral("2"));
+    }
+    form4->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(readAll(prog.path("opt.opt")), bytes);
+    QVERIFY(prog.w().isVisible());
+    QVERIFY(prog.w().isEnabled());
+    QVERIFY(prog.prompts.messages.empty());
+
+    // The next start opens the main window directly with what was stored.
+    Program next(bytes);
+    QVERIFY(!topLevel("Form4") || !topLevel("Form4")->isVisible());
+    QCOMPARE(next.p().winver, QString::fromLatin1(bytes.left(1)));
+}
+
+void MainWindowTest::settingsDialogClosedByTitleBarWritesNothing()
+{
+    Program prog("2\r\n");
+    QCOMPARE(prog.p().winver, QStringLiteral("2"));
+    trigger(prog, "opt");
+    QWidget *form4 = topLevel("Form4");
+    QVERIFY(form4 && form4->isVisible());
+    form4->close();
+    // Opening chose style 1 at once; the file keeps 2.
+    QCOMPARE(prog.p().winver, QStringLiteral("1"));
+    QCOMPARE(readAll(prog.path("opt.opt")), QByteArray("2\r\n"));
+}
+
+void MainWindowTest::settingsFromMenuDisablesMainWindow()
+{
+    Program prog;
+    trigger(prog, "opt");
+    QVERIFY(!prog.w().isEnabled());
+    QVERIFY(prog.w().isVisible());
+    topLevel("Form4")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(prog.w().isEnabled());
+    QVERIFY(prog.w().isVisible());
+}
+
+void MainWindowTest::settingsWriteFailureIsReported()
+{
+    Program prog;
+    // A folder where the file should be: the file cannot be written, even by root.
+    QFile::remove(prog.path("opt.opt"));
+    QVERIFY(QDir(prog.dir.path()).mkdir(QStringLiteral("opt.opt")));
+    trigger(prog, "opt");
+    topLevel("Form4")->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+    topLevel("Form4")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QVERIFY(prog.w().isEnabled());
+    QVERIFY(prog.w().isVisible());
+    QCOMPARE(prog.p().winver, QStringLiteral("2")); // still in force for this run
+}
+
+void MainWindowTest::initialState()
+{
+    Program prog;
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
+    QVERIFY(prog.find<QCheckBox>("Check3")->isChecked());
+    QVERIFY(!prog.find<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!prog.find<QCheckBox>("Check2")->isChecked());
+    for (const char *b : kRow1)
+        QVERIFY2(editableWhite(prog.box(b)), b);
+    for (const char *b : kRow2)
+        QVERIFY2(disabledGrey(prog.box(b)), b);
+    // log_white's handling has not run: its caption keeps the window's own text colour.
+    QCOMPARE(prog.find<QCheckBox>("Check2")->palette().color(QPalette::WindowText),
+             prog.w().palette().color(QPalette::WindowText));
+    QCOMPARE(prog.box("Text23")->text(), QString::fromUtf8("Путь к фоновому рисунку"));
+    QVERIFY(prog.box("Text23")->isHidden());
+    QVERIFY(prog.box("Text37")->isHidden());
+
+    struct Row {
+        const char *editor, *size, *sizeText;
+        bool bold, italic;
+        QColor colour;
+        double points;
+    };
+    const QColor red(255, 0, 0), black(0, 0, 0);
+    const Row rows[] = {
+        {"Text1", "Text24", "38", true, true, red, 9},      {"Text2", "Text25", "14", true, true, black, 9},
+        {"Text7", "Text26", "14", true, true, black, 9},    {"Text6", "Text27", "14", true, true, black, 8.25},
+        {"Text5", "Text28", "14", true, true, black, 9},    {"Text4", "Text29", "14", true, true, black, 9},
+        {"Text22", "Text30", "14", true, true, black, 9},   {"Text19", "Text31", "14", true, true, black, 9},
+        {"Text3", "Text32", "14", true, true, black, 9},    {"Text21", "Text33", "12", true, true, black, 8.25},
+        {"Text20", "Text34", "12", true, true, black, 8.25}, {"Text35", "Text36", "20", true, true, red, 9},
+        {"Text38", "Text40", "14", false, false, black, 9}, {"Text39", "Text41", "14", false, false, black, 9},
+        {"Text43", "Text42", "14", false, false, black, 9},
+    };
+    for (const Row &r : rows) {
+        QLineEdit *e = prog.box(r.editor);
+        QVERIFY2(e, r.editor);
+        QCOMPARE(e->text(), QString());
+        QCOMPARE(e->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(e->font().bold(), r.bold);
+        QCOMPARE(e->font().italic(), r.italic);
+        QCOMPARE(e->font().pointSizeF(), r.points);
+        QCOMPARE(e->palette().color(QPalette::Text), r.colour);
+        QCOMPARE(e->alignment(), Qt::AlignCenter);
+        QCOMPARE(e->toolTip(), QString::fromUtf8("Оставьте поле пустым, чтобы не отображать его в карточке"));
+        QCOMPARE(prog.box(r.size)->text(), QString::fromLatin1(r.sizeText));
+        QCOMPARE(prog.box(r.size)->toolTip(), QString::fromUtf8("Размер шрифта на карточке"));
+    }
+    // Geometry in twips at 15 per pixel: the call sign row and the LOG frame.
+    QCOMPARE(prog.box("Text1")->geometry(), QRect(80, 16, 121, 21));
+    QCOMPARE(prog.box("Text20")->geometry(), QRect(80, 256, 121, 21));
+    QCOMPARE(prog.find("Frame2")->geometry(), QRect(8, 288, 433, 137));
+    QCOMPARE(prog.find("client")->size(), QSize(464, 439));
+
+    const char *actions[][2] = {{"open_data", ""}, {"save_data", ""}, {"im_adif", ""}, {"clslog", ""},
+                                {"clear", ""}, {"opt", ""}, {"foto", ""}, {"del_fon", ""},
+                                {"font_sign", "Ctrl+I"}, {"color", "Ctrl+W"}, {"gethelp", ""},
+                                {"sample", ""}, {"about", ""}};
+    for (const auto &a : actions) {
+        QAction *act = prog.find<QAction>(QString::fromLatin1(a[0]));
+        QVERIFY2(act, a[0]);
+        QCOMPARE(act->shortcut(), QKeySequence(QString::fromLatin1(a[1])));
+    }
+}
+
+void MainWindowTest::logOffAndOnLeavesRowTwoEditable()
+{
+    Program prog;
+    auto *check3 = prog.find<QCheckBox>("Check3");
+    auto *check1 = prog.find<QCheckBox>("Check1");
+    auto *check2 = prog.find<QCheckBox>("Check2");
+    check3->click();
+    QCOMPARE(prog.p().log_on, 0);
+    for (const char *b : kRow1)
+        QVERIFY2(disabledGrey(prog.box(b)), b);
+    QVERIFY(!check1->isEnabled());
+    QVERIFY(!check2->isEnabled());
+    QVERIFY(!check1->isChecked()); // values kept
+    check3->click();
+    for (const char *b : kRow2)
+        QVERIFY2(editableWhite(prog.box(b)), b);
+    QCOMPARE(prog.p().second_row_on, 0);
+    check1->click();
+    check1->click();
+    for (const char *b : kRow2)
+        QVERIFY2(disabledGrey(prog.box(b)), b);
+}
+
+void MainWindowTest::switchSetToSameValueRunsNothing()
+{
+    Program prog;
+    prog.find<QCheckBox>("Check3")->click();
+    prog.find<QCheckBox>("Check3")->click(); // row 2 now editable although the switch is off
+    prog.w().setSwitch(Switch::SecondRowOn, 0);
+    prog.w().setSwitch(Switch::LogOn, 1);
+    for (const char *b : kRow2)
+        QVERIFY2(editableWhite(prog.box(b)), b);
+}
+
+void MainWindowTest::greyedValueComesOnlyFromCode()
+{
+    Program prog;
+    auto *check3 = static_cast<SwitchBox *>(prog.find<QCheckBox>("Check3"));
+    prog.w().setSwitch(Switch::LogOn, 2);
+    QCOMPARE(prog.p().log_on, 2);
+    QCOMPARE(check3->checkState(), Qt::PartiallyChecked);
+    for (const char *b : kRow1) // 2 changes nothing
+        QVERIFY2(editableWhite(prog.box(b)), b);
+    // A user's click never produces 2.
+    check3->click();
+    QCOMPARE(prog.p().log_on, 1);
+    check3->click();
+    QCOMPARE(prog.p().log_on, 0);
+    check3->click();
+    QCOMPARE(prog.p().log_on, 1);
+}
+
+void MainWindowTest::logWhiteColoursItsCaption()
+{
+    Program prog;
+    auto *check2 = prog.find<QCheckBox>("Check2");
+    check2->click();
+    QCOMPARE(prog.p().log_white, 1);
+    QCOMPARE(check2->palette().color(QPalette::WindowText), QColor(Qt::white));
+    check2->click();
+    QCOMPARE(check2->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void MainWindowTest::textCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("clslog") << "clslog";
+    QTest::newRow("sample") << "sample";
+}
+
+void MainWindowTest::textCommands()
+{
+    QFETCH(QString, action);
+    const QHash<QString, QString> sample = {
+        {"callsign", "QQ1ABC"}, {"operator", "Arvid"}, {"qth", "Kelmarsk"}, {"region", "WESTERN STEPPE"},
+        {"waz", "16"}, {"rda", "ZZ-01"}, {"qth_loc", "AA00AA"}, {"rig", "Kenwood TS-1000"},
+        {"ant", "15-el Yagi"}, {"to_radio", "QQ2XYZ/QRP"}, {"row1.date", "01/02/05"}, {"row1.utc", "01:00"},
+        {"row1.mhz", "28.550"}, {"row1.two_way", "SSB"}, {"row1.rst", "599"}, {"row2.date", "02/02/05"},
+        {"row2.utc", "15:35"}, {"row2.mhz", "145.500"}, {"row2.two_way", "FM"}, {"row2.rst", "599"},
+        {"itu", "ITU-ITU"}, {"kda", "KDA-KDA"}, {"extra1", "73"}, {"extra2", "QSL Via______"},
+        {"extra3", "TNX QSL"}, {"extra4", "PSE QSL"},
+    };
+    const QStringList keptByClear = {"extra2", "extra3", "extra4"};
+    Program prog;
+    prog.find<QCheckBox>("Check3")->click(); // log off: the commands ignore the switches
+    for (const NamedText &t : allTexts(prog.p()))
+        *t.value = QStringLiteral("old ") + t.name;
+    prog.p().element(ElementId::Rig).size_text = QStringLiteral("9");
+    prog.w().showModel();
+    const QString titleBefore = prog.w().windowTitle();
+
+    trigger(prog, action.toLatin1().constData());
+
+    for (const NamedText &t : allTexts(prog.p())) {
+        const bool isLog = t.name == u"to_radio" || t.name.startsWith(QStringLiteral("row"));
+        QString expected;
+        if (action == u"sample")
+            expected = sample.value(t.name);
+        else if (action == u"clear")
+            expected = keptByClear.contains(t.name) ? QStringLiteral("old ") + t.name : QString();
+        else
+            expected = isLog ? QString() : QStringLiteral("old ") + t.name;
+        QVERIFY2(*t.value == expected, qPrintable(t.name + QStringLiteral(": ") + *t.value));
+    }
+    // The editor boxes show the new texts at once; nothing else changes.
+    QCOMPARE(prog.box("Text1")->text(), prog.p().element(ElementId::Callsign).text);
+    QCOMPARE(prog.box("Text15")->text(), prog.p().rows[1].rst);
+    QCOMPARE(prog.box("Text33")->text(), QStringLiteral("9"));
+    QCOMPARE(prog.p().log_on, 0);
+    QCOMPARE(prog.w().windowTitle(), titleBefore);
+}
+
+void MainWindowTest::typedTextReachesModel()
+{
+    Program prog;
+    QTest::keyClicks(prog.box("Text1"), QStringLiteral("UA9XX"));
+    QTest::keyClicks(prog.box("Text24"), QStringLiteral("0"));
+    QTest::keyClicks(prog.box("Text17"), QStringLiteral("x")); // disabled: nothing typed
+    QCOMPARE(prog.p().element(ElementId::Callsign).text, QStringLiteral("UA9XX"));
+    QCOMPARE(prog.p().element(ElementId::Callsign).size_text, QStringLiteral("380"));
+    QCOMPARE(prog.p().rows[1].mhz, QString());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -1,0 +1,139 @@
+#pragma once
+// Shared by the widget tests: scripted prompts and a main window in a temporary program folder.
+#include "app/main_window.h"
+#include "app/prompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace veltrano::test {
+
+struct AskedMessage {
+    QString title;
+    QString text;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+struct AskedFile {
+    bool save;
+    FileRequest request;
+};
+
+// Answers from queues, records every question.
+class FakePrompts : public Prompts {
+public:
+    std::deque<QString> files;           // empty string: cancel
+    std::deque<bool> messageAnswers;     // default: OK
+    std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QColor>> colours;
+    std::vector<AskedMessage> messages;
+    std::vector<AskedFile> fileRequests;
+    std::vector<QFont> fontInitials;
+
+    QString openFile(QWidget *, const FileRequest &r) override { return nextFile(false, r); }
+    QString saveFile(QWidget *, const FileRequest &r) override { return nextFile(true, r); }
+    bool message(QWidget *, const QString &title, const QString &text, MessageIcon icon, MessageButtons b) override
+    {
+        messages.push_back({title, text, icon, b});
+        if (messageAnswers.empty())
+            return true;
+        const bool a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    std::optional<QFont> font(QWidget *, const QFont &initial) override
+    {
+        fontInitials.push_back(initial);
+        if (fonts.empty())
+            return std::nullopt;
+        auto f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
+    std::optional<QColor> colour(QWidget *) override
+    {
+        if (colours.empty())
+            return std::nullopt;
+        auto c = colours.front();
+        colours.pop_front();
+        return c;
+    }
+
+private:
+    QString nextFile(bool save, const FileRequest &r)
+    {
+        fileRequests.push_back({save, r});
+        if (files.empty())
+            return {};
+        const QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+// A program folder with an optional opt.opt, and a main window started in it.
+struct Program {
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    std::unique_ptr<MainWindow> window;
+    QList<QPointer<QWidget>> earlier;
+
+    explicit Program(const QByteArray &optBytes = "1\r\n", bool withOpt = true)
+    {
+        if (withOpt) {
+            QFile f(dir.filePath(QStringLiteral("opt.opt")));
+            f.open(QIODevice::WriteOnly);
+            f.write(optBytes);
+        }
+        const auto before = QApplication::topLevelWidgets();
+        window = std::make_unique<MainWindow>(AppContext{dir.path(), &prompts});
+        for (QWidget *w : before)
+            earlier.push_back(w);
+        window->startUp();
+    }
+    ~Program()
+    {
+        // Windows the program opened on its own go with it.
+        window.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QStringLiteral("Form")) && !earlier.contains(w))
+                delete w;
+    }
+    MainWindow &w() { return *window; }
+    CardProject &p() { return window->project(); }
+    template <typename T = QWidget>
+    T *find(const QString &name) { return window->findChild<T *>(name); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(QString::fromLatin1(name)); }
+    QString path(const QString &file) const { return dir.filePath(file); }
+};
+
+inline QWidget *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QString::fromLatin1(name))
+            return w;
+    return nullptr;
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+} // namespace veltrano::test
