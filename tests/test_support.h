@@ -137,3 +137,36 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace veltrano::test
+
+#include "designer/card_label.h"
+#include "designer/designer_window.h"
+#include "designer/line_widget.h"
+
+#include <QPushButton>
+
+namespace veltrano::test {
+
+// The designer as the user opens it from the main window; it composes as it becomes active.
+inline DesignerWindow *openDesigner(Program &prog)
+{
+    const int before = prog.w().existingDesigner() ? prog.w().existingDesigner()->compositions() : 0;
+    prog.find<QPushButton>(QStringLiteral("Command2"))->click();
+    DesignerWindow *d = prog.w().existingDesigner();
+    if (d && !QTest::qWaitFor([&] { return d->compositions() > before; }, 2000))
+        qWarning("the designer did not compose on activation");
+    return d;
+}
+
+// The designer becoming the active window again (coming back from another window).
+inline void reactivate(QWidget *w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &e);
+}
+
+inline QLabel *designerLabel(DesignerWindow *d, const char *name)
+{
+    return d->findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+} // namespace veltrano::test
