@@ -52,6 +52,7 @@ const std::array<LogFieldSpec, 11> &logFieldTable();
 struct PendingPair {
     QString top;
     QString left;
+    bool operator==(const PendingPair &) const = default;
 };
 
 // Switch values: 0 off, 1 on, 2 greyed (only a project file gives it).

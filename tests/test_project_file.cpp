@@ -1,0 +1,395 @@
+// Item text and the ".qso" project file: the format on its own, then saving and opening through
+// the main window.
+#include "files/item_text.h"
+#include "files/project_file.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+QByteArray fixture(const char *name)
+{
+    return readAll(QStringLiteral(VELTRANO_TEST_DATA "/") + QString::fromLatin1(name));
+}
+
+QString describe(const std::vector<Item> &items)
+{
+    QStringList out;
+    for (const Item &i : items)
+        out << QStringLiteral("%1:%2").arg(QChar(i.kind == ItemKind::Text ? u'T' : i.kind == ItemKind::YesNo ? u'B' : u'N')).arg(i.text);
+    return out.join(u'|');
+}
+
+std::vector<Item> allItems(const QString &text)
+{
+    ItemTextReader r(text);
+    std::vector<Item> out;
+    while (auto i = r.next())
+        out.push_back(*i);
+    return out;
+}
+
+// A folder nobody may write into, root included; false where that cannot be arranged.
+bool setReadOnly(const QString &dir, bool on)
+{
+    if (geteuid() != 0)
+        return QFile::setPermissions(dir, on ? QFile::ReadOwner | QFile::ExeOwner
+                                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), dir}) == 0;
+}
+
+const char *kRow2[] = {"Text14", "Text18", "Text17", "Text16", "Text15"};
+
+CardProject fullCard()
+{
+    CardProject p = CardProject::initial();
+    int n = 0;
+    for (const NamedText &t : allTexts(p))
+        *t.value = QString::fromUtf8("Текст, с запятой %1 и \"кавычками\"").arg(n++);
+    p.element(ElementId::Callsign).text = QStringLiteral("  RA3XYZ  ");
+    p.element(ElementId::Extra4).text = QStringLiteral("\"");
+    p.element(ElementId::Rig).size_text = QStringLiteral("abc");
+    p.element(ElementId::Extra3).size_text = QString();
+    p.element(ElementId::Extra2).size_text = QStringLiteral("12,5");
+    p.element(ElementId::Qth).font_name = QStringLiteral("Liberation Sans");
+    p.element(ElementId::Extra4).bold = true;
+    p.element(ElementId::Kda).italic = false;
+    p.element(ElementId::Operator).color = 0x00336699;
+    p.element(ElementId::Extra3).color = kGreyText;
+    p.element(ElementId::Extra1).color = kRgbWhite;
+    p.log_on = 2;
+    p.second_row_on = 1;
+    p.log_white = 0;
+    p.pictpath = QString::fromUtf8("C:\\Фото\\фон, 1.jpg");
+    p.winver = QStringLiteral("2");
+    for (int i = 0; i < kElementCount; ++i) {
+        p.elements[std::size_t(i)].left = 10.25f + float(i) * 31;
+        p.elements[std::size_t(i)].top = -3.5f + float(i) * 7;
+    }
+    return p;
+}
+} // namespace
+
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsItems_data();
+    void splitsItems();
+    void convertsItems();
+    void formatsDecimals_data();
+    void formatsDecimals();
+    void goldenFileAfterStartUp();
+    void roundTripKeepsEveryField();
+    void readingIsLayoutFree_data();
+    void readingIsLayoutFree();
+    void badFilesAreRefused_data();
+    void badFilesAreRefused();
+    void openAppliesAndPositionsFollow();
+    void openFailureChangesNothing();
+    void openRunsOnlyChangedSwitchHandlers();
+    void openedAndSavedKeepsLayout();
+    void failedSaveKeepsOldFile();
+    void cancelledDialogsChangeNothing();
+    void charactersOutside1251AreAskedAbout();
+};
+
+void ProjectFileTest::splitsItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("quoted with commas and blanks") << "\"a, b c\",x\r\n" << "T:a, b c|T:x";
+    QTest::newRow("line end ends an item") << "1\r\n2,3\r\n" << "N:1|N:2|N:3";
+    QTest::newRow("blanks and tabs before skipped") << " \t \"q\",  7  ,\tz y  \r\n" << "T:q|N:7|T:z y";
+    QTest::newRow("after closing quote dropped") << "\"ab\"cd,e\r\n" << "T:ab|T:e";
+    QTest::newRow("empty line gives one item") << "a\r\n\r\nb\r\n" << "T:a|T:|T:b";
+    QTest::newRow("empty quoted") << "\"\",\"\"\r\n" << "T:|T:";
+    QTest::newRow("yes/no and numbers") << "#TRUE#,#FALSE#,-2147483640,493.75,\"12\"\r\n"
+                                        << "B:#TRUE#|B:#FALSE#|N:-2147483640|N:493.75|T:12";
+    QTest::newRow("doubled quote is one quote") << "\"say \"\"hi\"\"\",x\r\n" << "T:say \"hi\"|T:x";
+    QTest::newRow("lone LF and no final line end") << "a\nb" << "T:a|T:b";
+}
+
+void ProjectFileTest::splitsItems()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, items);
+    QCOMPARE(describe(allItems(text)), items);
+}
+
+void ProjectFileTest::convertsItems()
+{
+    const auto one = [](const char *t) { return *ItemTextReader(QString::fromUtf8(t)).next(); };
+    QCOMPARE(itemToText(one("1")), QStringLiteral("1"));
+    QCOMPARE(itemToText(one("\"1\"")), QStringLiteral("1"));
+    QCOMPARE(itemToText(one("01.50")), QStringLiteral("1.5"));
+    QCOMPARE(itemToYesNo(one("#TRUE#")), std::optional<bool>(true));
+    QCOMPARE(itemToYesNo(one("\"#TRUE#\"")), std::optional<bool>());
+    QCOMPARE(itemToWhole(one("-2147483640")), std::optional<qint64>(-2147483640));
+    QCOMPARE(itemToWhole(one("1.5")), std::optional<qint64>());
+    QCOMPARE(itemToWhole(one("red")), std::optional<qint64>());
+    QCOMPARE(itemToDecimal(one("493.75")), std::optional<double>(493.75));
+    QCOMPARE(decode1251(encode1251(QString::fromUtf8("Ёлка ё №"))), QString::fromUtf8("Ёлка ё №"));
+    QCOMPARE(encode1251(QString::fromUtf8("a日b")), QByteArray("a?b"));
+    QCOMPARE(unencodable1251(QString::fromUtf8("ok日本")), QString::fromUtf8("日本"));
+}
+
+void ProjectFileTest::formatsDecimals_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 72.0f << "72";
+    QTest::newRow("fraction") << 493.75f << "493.75";
+    QTest::newRow("negative") << -12.5f << "-12.5";
+    QTest::newRow("single precision shortest") << 0.1f << "0.1";
+    QTest::newRow("negative zero") << -0.0f << "0";
+}
+
+void ProjectFileTest::formatsDecimals()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(formatDecimal(value), text);
+}
+
+void ProjectFileTest::goldenFileAfterStartUp()
+{
+    Program prog;
+    const QString path = prog.path(QStringLiteral("new.qso"));
+    prog.prompts.files = {path};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QCOMPARE(readAll(path), fixture("initial.qso"));
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: new.qso"));
+    const AskedFile &asked = prog.prompts.fileRequests.at(0);
+    QVERIFY(asked.save);
+    QCOMPARE(asked.request.title, QString::fromUtf8("Проект карточки"));
+    QCOMPARE(asked.request.filter, QString::fromUtf8("Проект карточки (*.qso)|*.qso"));
+    QCOMPARE(asked.request.defaultSuffix, QStringLiteral(".qso"));
+    QCOMPARE(asked.request.directory, prog.dir.path());
+}
+
+void ProjectFileTest::roundTripKeepsEveryField()
+{
+    const CardProject card = fullCard();
+    const auto read = readProject(writeProject(card));
+    QVERIFY(read);
+    CardProject back = *read;
+    CardProject expected = card;
+    auto backTexts = allTexts(back);
+    auto wantTexts = allTexts(expected);
+    for (std::size_t i = 0; i < wantTexts.size(); ++i)
+        QCOMPARE(*backTexts[i].value, *wantTexts[i].value);
+    for (int i = 0; i < kElementCount; ++i) {
+        const CardElement &a = back.elements[std::size_t(i)], &b = card.elements[std::size_t(i)];
+        QCOMPARE(a.size_text, b.size_text);
+        QCOMPARE(a.font_name, b.font_name);
+        QCOMPARE(a.bold, b.bold);
+        QCOMPARE(a.italic, b.italic);
+        QCOMPARE(a.color, b.color);
+    }
+    QCOMPARE(back.log_on, 2);
+    QCOMPARE(back.second_row_on, 1);
+    QCOMPARE(back.log_white, 0);
+    QCOMPARE(back.pictpath, card.pictpath);
+    QCOMPARE(back.winver, card.winver);
+    QCOMPARE(back.s_form, 2);
+    // Positions wait as pending pairs and become the same single-precision numbers.
+    QVERIFY(positions(back));
+    for (int i = 0; i < kElementCount; ++i) {
+        QCOMPARE(back.elements[std::size_t(i)].left, card.elements[std::size_t(i)].left);
+        QCOMPARE(back.elements[std::size_t(i)].top, card.elements[std::size_t(i)].top);
+    }
+    // System colours are written as signed numbers.
+    QVERIFY(decode1251(writeProject(card)).contains(QStringLiteral(",-2147483631,")));
+}
+
+void ProjectFileTest::readingIsLayoutFree_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray golden = fixture("initial.qso");
+    QByteArray oneLine = golden;
+    oneLine.replace("\r\n", ",");
+    QByteArray spread = golden;
+    spread.replace(",", "\r\n");
+    QTest::newRow("one line") << oneLine;
+    QTest::newRow("one item a line") << spread;
+    QTest::newRow("lines after 26") << golden + "garbage,\"x\r\nmore\r\n";
+}
+
+void ProjectFileTest::readingIsLayoutFree()
+{
+    QFETCH(QByteArray, bytes);
+    const auto a = readProject(bytes);
+    const auto b = readProject(fixture("initial.qso"));
+    QVERIFY(a && b);
+    QCOMPARE(writeProject(*a), writeProject(*b));
+    QCOMPARE(a->pending, b->pending);
+}
+
+void ProjectFileTest::badFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<QByteArray> lines = fixture("initial.qso").split('\n');
+    const auto join = [](QList<QByteArray> l) { return l.join('\n'); };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut after line 19") << join(lines.mid(0, 19)) + '\n';
+    QList<QByteArray> badColour = lines;
+    badColour[5] = "255,red,1,1,1,1,1,1,1,1,1,1\r";
+    QTest::newRow("colour not a number") << join(badColour);
+    QList<QByteArray> badSwitch = lines;
+    badSwitch[6] = "0,3\r";
+    QTest::newRow("switch out of range") << join(badSwitch);
+    QList<QByteArray> badFlag = lines;
+    badFlag[3].replace("#TRUE#,#TRUE#\r", "#TRUE#,yes\r");
+    QTest::newRow("yes/no that is not one") << join(badFlag);
+}
+
+void ProjectFileTest::badFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!readProject(bytes));
+}
+
+void ProjectFileTest::openAppliesAndPositionsFollow()
+{
+    Program prog;
+    CardProject card = fullCard();
+    card.log_on = 1;
+    const QString path = prog.path(QStringLiteral("card.qso"));
+    writeAll(path, writeProject(card));
+    prog.prompts.files = {path};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: card.qso"));
+    QCOMPARE(prog.box("Text1")->text(), QStringLiteral("  RA3XYZ  "));
+    QCOMPARE(prog.box("Text33")->text(), QStringLiteral("abc"));
+    QCOMPARE(prog.box("Text37")->text(), QStringLiteral("2"));
+    QCOMPARE(prog.box("Text7")->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(prog.box("Text2")->palette().color(QPalette::Text), QColor(0x99, 0x66, 0x33));
+    QCOMPARE(prog.p().s_form, 2);
+    // Nothing moved yet; the designer's next composition applies the file's positions once.
+    QCOMPARE(prog.p().element(ElementId::Callsign).left, 72.0f);
+    DesignerWindow *d = openDesigner(prog);
+    QCOMPARE(prog.p().s_form, 1);
+    QCOMPARE(designerLabel(d, "Label1")->pos(), QPoint(qRound(10.25), qRound(-3.5)));
+    QCOMPARE(prog.p().element(ElementId::Extra4).left, card.element(ElementId::Extra4).left);
+}
+
+void ProjectFileTest::openFailureChangesNothing()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    const QList<QByteArray> lines = fixture("initial.qso").split('\n');
+    const QString cut = prog.path(QStringLiteral("old.qso"));
+    writeAll(cut, lines.mid(0, 19).join('\n') + '\n');
+    QList<QByteArray> bad = lines;
+    bad[5] = "255,red,1,1,1,1,1,1,1,1,1,1\r";
+    const QString badColour = prog.path(QStringLiteral("bad.qso"));
+    writeAll(badColour, bad.join('\n'));
+    for (const QString &path : {cut, badColour, prog.path(QStringLiteral("missing.qso"))}) {
+        prog.prompts.messages.clear();
+        prog.prompts.files = {path};
+        prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+        QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+        QCOMPARE(prog.prompts.messages[0].text, QString::fromUtf8("Старый формат файла или ошибка файла."));
+        QCOMPARE(prog.prompts.messages[0].title, QStringLiteral("Veltrano"));
+        QCOMPARE(prog.prompts.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(prog.p().element(ElementId::Callsign).text, QStringLiteral("QQ1ABC"));
+        QCOMPARE(prog.p().s_form, 0);
+        QCOMPARE(prog.p().pending[0].top, QString());
+        QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
+    }
+}
+
+void ProjectFileTest::openRunsOnlyChangedSwitchHandlers()
+{
+    Program prog;
+    // Log off and on again: row 2 is editable although its switch is off. Running the row 2
+    // handling would grey it again, so this shows whether it ran.
+    prog.find<QCheckBox>(QStringLiteral("Check3"))->click();
+    prog.find<QCheckBox>(QStringLiteral("Check3"))->click();
+    const QString path = prog.path(QStringLiteral("same.qso"));
+    writeAll(path, fixture("initial.qso")); // log on, row 2 off, white off: as now
+    prog.prompts.files = {path};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    for (const char *b : kRow2)
+        QVERIFY2(prog.box(b)->isEnabled(), b);
+
+    // Opened while the log is off: only the log_on handling runs, all eleven boxes editable.
+    prog.find<QCheckBox>(QStringLiteral("Check3"))->click();
+    QVERIFY(!prog.box("Text8")->isEnabled());
+    prog.prompts.files = {path};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    for (const char *b : kRow2)
+        QVERIFY2(prog.box(b)->isEnabled(), b);
+    QVERIFY(prog.box("Text8")->isEnabled());
+    QVERIFY(prog.find<QCheckBox>(QStringLiteral("Check1"))->isEnabled());
+}
+
+void ProjectFileTest::openedAndSavedKeepsLayout()
+{
+    Program prog;
+    CardProject card = fullCard();
+    const QString in = prog.path(QStringLiteral("in.qso"));
+    const QString out = prog.path(QStringLiteral("out.qso"));
+    writeAll(in, writeProject(card));
+    prog.prompts.files = {in, out};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QCOMPARE(readAll(out), readAll(in));
+}
+
+void ProjectFileTest::failedSaveKeepsOldFile()
+{
+    Program prog;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("keep.qso"));
+    writeAll(path, "old bytes");
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    if (!setReadOnly(folder.path(), true))
+        QSKIP("cannot make a folder read-only here");
+    prog.prompts.files = {path};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    setReadOnly(folder.path(), false);
+    QCOMPARE(readAll(path), QByteArray("old bytes"));
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QVERIFY(prog.prompts.messages[0].text.startsWith(QString::fromUtf8("Проект не сохранён: ")));
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
+}
+
+void ProjectFileTest::cancelledDialogsChangeNothing()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(prog.p().s_form, 0);
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
+    QCOMPARE(QDir(prog.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("opt.opt")});
+}
+
+void ProjectFileTest::charactersOutside1251AreAskedAbout()
+{
+    Program prog;
+    prog.box("Text2")->setText(QString::fromUtf8("Ёжик 日本"));
+    const QString path = prog.path(QStringLiteral("u.qso"));
+    prog.prompts.files = {path, path};
+    prog.prompts.messageAnswers = {false, true};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(prog.prompts.messages[0].text.contains(QStringLiteral("operator")));
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    const auto back = readProject(readAll(path));
+    QVERIFY(back);
+    QCOMPARE(back->element(ElementId::Operator).text, QString::fromUtf8("Ёжик ??"));
+}
+
+QTEST_MAIN(ProjectFileTest)
+#include "test_project_file.moc"
