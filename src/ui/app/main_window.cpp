@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "designer/designer_window.h"
+#include "files/picture_file.h"
 #include "files/settings_file.h"
 #include "help/help_window.h"
 #include "settings_dialog.h"
@@ -9,7 +10,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -225,8 +225,7 @@ void MainWindow::load_background()
         m_image1->clear();
         return;
     }
-    QImageReader reader(m_p.pictpath);
-    const QImage img = reader.read();
+    const QImage img = readPicture(m_p.pictpath);
     if (img.isNull())
         return; // keep the picture shown so far
     m_p.background = img;

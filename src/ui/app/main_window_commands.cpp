@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "adif/import_window.h"
+#include "files/picture_file.h"
 #include "files/project_file.h"
 #include "help/help_window.h"
 #include "switch_box.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +26,6 @@ constexpr const char *kBadProject = "Старый формат файла или
 constexpr const char *kNoColourTarget = "Щелкните мышкой в необходимое окно для изменения цвета";
 constexpr const char *kBackgroundFilter =
     "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*";
-// Pictures larger than this are refused rather than decoded (a hostile header can claim any size).
-constexpr int kPictureAllocationLimitMb = 256;
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
@@ -193,13 +191,11 @@ void MainWindow::chooseBackground()
     const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), {}, {}});
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    reader.setAllocationLimit(kPictureAllocationLimitMb);
-    const QImage img = reader.read();
+    QString error;
+    const QImage img = readPicture(path, &error);
     if (img.isNull()) {
         m_ctx.prompts->message(this, u8("Фоновый рисунок"),
-                               u8("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ")
-                                   + reader.errorString(),
+                               u8("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }

@@ -1,0 +1,304 @@
+// Formatting the current element, the background picture, the help window and the about box.
+#include "files/item_text.h"
+#include "files/project_file.h"
+#include "output/card_output.h"
+#include "help/help_window.h"
+#include "test_support.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+QString data(const char *name) { return QStringLiteral(VELTRANO_TEST_DATA "/") + QString::fromLatin1(name); }
+
+const QString kNoTarget = QString::fromUtf8("Щелкните мышкой в необходимое окно для изменения цвета");
+
+QFont chosenFont(const char *family, bool bold, bool italic)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setPointSize(30); // size from the dialog is not used
+    return f;
+}
+
+void run(Program &prog, const char *action) { prog.find<QAction>(QString::fromLatin1(action))->trigger(); }
+
+QByteArray savedProject(Program &prog)
+{
+    const QString path = prog.path(QStringLiteral("p.qso"));
+    prog.prompts.files = {path};
+    run(prog, "save_data");
+    return readAll(path);
+}
+} // namespace
+
+class FormatHelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fontOfCallsignReachesCard();
+    void colourOfSizeBoxStaysOffCard();
+    void buttonHasFontButNoColour();
+    void cancelAndNoFocusChangeNothing();
+    void colourReachesCardAndFile();
+    void backgroundShownAndStretched_data();
+    void backgroundShownAndStretched();
+    void removedBackgroundSavesEmptyPath();
+    void missingProjectPictureKeepsLastOne();
+    void badPicturesAreRefused_data();
+    void badPicturesAreRefused();
+    void helpTexts_data();
+    void helpTexts();
+    void helpTopics();
+    void aboutText();
+};
+
+void FormatHelpTest::fontOfCallsignReachesCard()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    prog.box("Text24")->setText(QStringLiteral("26"));
+    prog.box("Text1")->setFocus();
+    prog.prompts.fonts = {chosenFont("Liberation Sans", false, true)};
+    run(prog, "font_sign");
+    const QFont &preset = prog.prompts.fontInitials.at(0);
+    QCOMPARE(preset.family(), QStringLiteral("Times New Roman"));
+    QVERIFY(preset.bold() && preset.italic());
+    const CardElement &call = prog.p().element(ElementId::Callsign);
+    QCOMPARE(call.font_name, QStringLiteral("Liberation Sans"));
+    QVERIFY(!call.bold);
+    QCOMPARE(prog.box("Text1")->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(prog.box("Text1")->font().pointSizeF(), 9.0); // the editor's display size
+    DesignerWindow *d = openDesigner(prog);
+    QLabel *label = designerLabel(d, "Label1");
+    QCOMPARE(label->font().family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(!label->font().bold());
+    QCOMPARE(label->font().pointSizeF(), 26.0);
+}
+
+void FormatHelpTest::colourOfSizeBoxStaysOffCard()
+{
+    Program prog;
+    prog.box("Text24")->setFocus();
+    prog.prompts.colours = {QColor(0, 0, 255)};
+    run(prog, "color");
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(prog.box("Text24")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(prog.p().element(ElementId::Callsign).color, kRgbRed);
+    QCOMPARE(savedProject(prog), readAll(data("initial.qso")));
+}
+
+void FormatHelpTest::buttonHasFontButNoColour()
+{
+    Program prog;
+    auto *button = prog.find<QPushButton>(QStringLiteral("Command2"));
+    button->setFocus();
+    prog.prompts.colours = {QColor(Qt::green)};
+    run(prog, "color");
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.messages[0].text, kNoTarget);
+    QCOMPARE(prog.prompts.messages[0].title, QString::fromUtf8("Ошибка"));
+    QCOMPARE(prog.prompts.messages[0].icon, MessageIcon::Error);
+    prog.prompts.fonts = {chosenFont("Liberation Mono", true, false)};
+    run(prog, "font_sign");
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(button->font().family(), QStringLiteral("Liberation Mono"));
+    QVERIFY(button->font().bold());
+}
+
+void FormatHelpTest::cancelAndNoFocusChangeNothing()
+{
+    Program prog;
+    prog.box("Text2")->setFocus();
+    run(prog, "font_sign"); // cancelled
+    run(prog, "color");     // cancelled
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(savedProject(prog), readAll(data("initial.qso")));
+
+    Program unfocused;
+    if (QWidget *f = unfocused.w().focusWidget())
+        f->clearFocus();
+    QVERIFY(!unfocused.w().focusWidget());
+    run(unfocused, "font_sign");
+    run(unfocused, "color");
+    QCOMPARE(unfocused.prompts.messages.size(), std::size_t(2));
+    QVERIFY(unfocused.prompts.fontInitials.empty());
+}
+
+void FormatHelpTest::colourReachesCardAndFile()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    prog.box("Text39")->setFocus(); // extra3
+    prog.prompts.colours = {QColor(0x12, 0x34, 0x56)};
+    run(prog, "color");
+    QCOMPARE(prog.p().element(ElementId::Extra3).color, ColourValue(0x563412));
+    QCOMPARE(prog.box("Text39")->palette().color(QPalette::Text), QColor(0x12, 0x34, 0x56));
+    DesignerWindow *d = openDesigner(prog);
+    QCOMPARE(designerLabel(d, "Label28")->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+    d->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    QVERIFY(decode1251(savedProject(prog)).contains(QStringLiteral("#FALSE#,#FALSE#,5649426,")));
+}
+
+void FormatHelpTest::backgroundShownAndStretched_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("jpeg") << data("bg.jpg");
+    QTest::newRow("gif") << data("bg.gif");
+}
+
+void FormatHelpTest::backgroundShownAndStretched()
+{
+    QFETCH(QString, file);
+    Program prog;
+    prog.prompts.files = {file};
+    run(prog, "foto");
+    const FileRequest &asked = prog.prompts.fileRequests.at(0).request;
+    QCOMPARE(asked.title, QString::fromUtf8("Фоновый рисунок"));
+    QCOMPARE(asked.filter, QString::fromUtf8("JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|"
+                                             "GIF-рисунок (*.gif)|*.gif|Все файлы|*.*"));
+    QCOMPARE(prog.p().pictpath, file);
+    QCOMPARE(prog.box("Text23")->text(), file);
+    auto *image1 = prog.find<QLabel>(QStringLiteral("Image1"));
+    QCOMPARE(image1->pixmap().size(), QSize(40, 30));
+    QVERIFY(image1->hasScaledContents());
+    DesignerWindow *d = openDesigner(prog);
+    auto *cardImage = designerLabel(d, "Image1");
+    QVERIFY(cardImage->hasScaledContents());
+    QCOMPARE(cardImage->size(), QSize(521, 329));
+    QCOMPARE(cardImage->pixmap().size(), QSize(40, 30));
+    // The capture shows the picture over the whole card area: its left half is red or green.
+    d->output().GetShot();
+    const QRgb c = d->output().cardPicture().pixel(60, 60);
+    QVERIFY(qRed(c) > 150 || qGreen(c) > 100);
+}
+
+void FormatHelpTest::removedBackgroundSavesEmptyPath()
+{
+    Program prog;
+    prog.prompts.files = {data("bg.jpg")};
+    run(prog, "foto");
+    run(prog, "del_fon");
+    QVERIFY(prog.find<QLabel>(QStringLiteral("Image1"))->pixmap().isNull());
+    QVERIFY(prog.p().background.isNull());
+    const auto back = readProject(savedProject(prog));
+    QVERIFY(back);
+    QCOMPARE(back->pictpath, QString());
+}
+
+void FormatHelpTest::missingProjectPictureKeepsLastOne()
+{
+    Program prog;
+    prog.prompts.files = {data("bg.jpg")};
+    run(prog, "foto");
+    CardProject other = CardProject::initial();
+    other.winver = QStringLiteral("1");
+    other.log_on = 1;
+    other.pictpath = prog.path(QStringLiteral("gone.jpg"));
+    const QString project = prog.path(QStringLiteral("gone.qso"));
+    writeAll(project, writeProject(other));
+    prog.prompts.files = {project};
+    run(prog, "open_data");
+    prog.w().repaint();
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(prog.p().pictpath, other.pictpath);
+    QCOMPARE(prog.find<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(40, 30));
+    QVERIFY(!prog.p().background.isNull());
+}
+
+void FormatHelpTest::badPicturesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("corrupt") << data("corrupt.jpg");
+    QTest::newRow("20000 x 20000 header") << data("huge.png");
+}
+
+void FormatHelpTest::badPicturesAreRefused()
+{
+    QFETCH(QString, file);
+    Program prog;
+    prog.prompts.files = {data("bg.gif"), file};
+    run(prog, "foto");
+    run(prog, "foto");
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.p().pictpath, data("bg.gif"));
+    QCOMPARE(prog.find<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(40, 30));
+    // The same file named by a project is ignored quietly at the repaint.
+    prog.box("Text23")->setText(file);
+    prog.w().repaint();
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.p().background.size(), QSize(40, 30));
+}
+
+void FormatHelpTest::helpTexts_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("title");
+    const char *titles[] = {"УСТАНОВКА", "ЗАПОЛНЕНИЕ И РЕДАКТИРОВАНИЕ ДАННЫХ", "ИМЕНЕНИЕ ДИЗАЙНА КАРТОЧКИ",
+                            "ПРОСМОТР ПЕРЕД ПЕЧАТЬЮ", "СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ КАРТОЧКИ В ГРАФИЧЕСКИЙ ФАЙЛ",
+                            "СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ МАКЕТА ЛИСТА В ГРАФИЧЕСКИЙ ФАЙЛ",
+                            "СОХРАНЕНИЕ/ОТКРЫТИЕ ПРОЕКТА КАРТОЧКИ", "РАЗНОЕ"};
+    for (int i = 1; i <= 8; ++i)
+        QTest::addRow("topic %d", i) << i << QString::fromUtf8(titles[i - 1]);
+}
+
+void FormatHelpTest::helpTexts()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, title);
+    const QString expected = QString::fromUtf8(readAll(data(qPrintable(QStringLiteral("help/topic%1.txt").arg(topic)))));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(helpText(topic), expected);
+    HelpWindow w;
+    auto *box = w.findChild<QPlainTextEdit *>(QStringLiteral("Text%1").arg(topic));
+    // The text box shows the same characters (its own line breaks stand for the CR LF pairs).
+    QCOMPARE(box->toPlainText(), QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Label%1").arg(topic))->text(), title);
+}
+
+void FormatHelpTest::helpTopics()
+{
+    Program prog;
+    run(prog, "gethelp");
+    auto *help = static_cast<HelpWindow *>(topLevel("Form5"));
+    QVERIFY(help && help->isVisible());
+    QVERIFY(prog.w().isEnabled());
+    const auto check = [&](int topic) {
+        QCOMPARE(help->topic(), topic);
+        for (int i = 1; i <= 8; ++i) {
+            const QColor c = help->findChild<QLabel *>(QStringLiteral("Label%1").arg(i))->palette().color(QPalette::WindowText);
+            QCOMPARE(c, i == topic ? QColor(0, 0, 255) : QColor(Qt::black));
+            QCOMPARE(help->findChild<QPlainTextEdit *>(QStringLiteral("Text%1").arg(i))->isVisible(), i == topic);
+        }
+    };
+    check(1);
+    QTest::mouseClick(help->findChild<QLabel *>(QStringLiteral("Label8")), Qt::LeftButton);
+    check(8);
+    run(prog, "gethelp"); // open already: same window, topic kept
+    QCOMPARE(topLevel("Form5"), static_cast<QWidget *>(help));
+    check(8);
+    help->close();
+    QTRY_VERIFY(!topLevel("Form5"));
+    run(prog, "gethelp");
+    help = static_cast<HelpWindow *>(topLevel("Form5"));
+    check(1);
+}
+
+void FormatHelpTest::aboutText()
+{
+    Program prog;
+    run(prog, "about");
+    const AskedMessage &m = prog.prompts.messages.at(0);
+    QCOMPARE(m.title, QString::fromUtf8("О программе"));
+    QCOMPARE(m.icon, MessageIcon::Information);
+    QCOMPARE(m.buttons, MessageButtons::Ok);
+    QCOMPARE(m.text, QStringLiteral("\n\r\n\r\n\rE-Mail: ") + QString::fromLatin1(kContactEmail));
+}
+
+QTEST_MAIN(FormatHelpTest)
+#include "test_format_help.moc"
