@@ -22,13 +22,15 @@ constexpr std::array<FixedTag, 9> kFixedTags = {{
     {u"<band:3>", 8}, {u"<stx:1>", 7}, {u"<call:5>", 8}, {u"<rst_sent:2>", 12}, {u"<rst_rcvd:2>", 12},
 }};
 
-// Characters from a 1-based position, fewer where the line ends sooner.
-QString mid1(QStringView s, qsizetype pos, qsizetype n)
+// Characters from a 1-based position, fewer where the line ends sooner, none past its end.
+QStringView midView(QStringView s, qsizetype pos, qsizetype n)
 {
     if (pos < 1 || pos > s.size() || n <= 0)
         return {};
-    return s.mid(pos - 1, qMin(n, s.size() - pos + 1)).toString();
+    return s.mid(pos - 1, qMin(n, s.size() - pos + 1));
 }
+
+QString mid1(QStringView s, qsizetype pos, qsizetype n) { return midView(s, pos, n).toString(); }
 
 int digitAt(QStringView s, qsizetype pos)
 {
@@ -38,12 +40,24 @@ int digitAt(QStringView s, qsizetype pos)
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; // a non-digit reads as no length
 }
 
-QString reshapeDate(const QString &v)
+
+// Day, month and two-digit year from YYYYMMDD: 20060612 gives 12.06.06.
+QString reshapeDate(QStringView v)
 {
-    return v.right(2) + u'.' + mid1(v, 5, 2) + u'.' + mid1(v, 3, 2);
+    QString out;
+    out.reserve(8);
+    out.append(v.right(2)).append(u'.').append(midView(v, 5, 2)).append(u'.').append(midView(v, 3, 2));
+    return out;
 }
 
-QString reshapeTime(const QString &v) { return v.left(2) + u':' + v.right(2); }
+// Hours and minutes from HHMM: 1230 gives 12:30.
+QString reshapeTime(QStringView v)
+{
+    QString out;
+    out.reserve(5);
+    out.append(v.left(2)).append(u':').append(v.right(2));
+    return out;
+}
 
 struct FixedPositions {
     std::array<qsizetype, 9> tagEnd{};
@@ -137,10 +151,27 @@ constexpr std::array<const char16_t *, FieldCount> kFieldNames = {
     u"RST_SENT", u"RST_RCVD", u"STX", u"STX_STRING", u"COMMENT",
 };
 
+// ASCII case-insensitive equality with an upper-case name; this runs for every field of a
+// log, so it avoids the general Unicode comparison.
+bool sameName(QStringView name, const char16_t *upper)
+{
+    qsizetype i = 0;
+    for (; upper[i]; ++i) {
+        if (i >= name.size())
+            return false;
+        char16_t c = name[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+        if (c != upper[i])
+            return false;
+    }
+    return i == name.size();
+}
+
 int fieldIndex(QStringView name)
 {
     for (int i = 0; i < FieldCount; ++i)
-        if (name.compare(QStringView(kFieldNames[std::size_t(i)]), Qt::CaseInsensitive) == 0)
+        if (sameName(name, kFieldNames[std::size_t(i)]))
             return i;
     return -1;
 }
@@ -187,17 +218,16 @@ qsizetype charsForUtf8Bytes(QStringView t, qsizetype start, qsizetype bytes)
     return used == bytes ? i - start : -1;
 }
 
-QString firstDigits(const QString &v, int n)
+// The first n digits of a time (HHMMSS gives HHMM).
+QStringView firstDigits(QStringView v, int n)
 {
-    QString d;
-    for (QChar c : v) {
-        if (c >= u'0' && c <= u'9') {
-            d += c;
-            if (d.size() == n)
-                break;
-        }
-    }
-    return d;
+    qsizetype start = 0;
+    while (start < v.size() && (v[start] < u'0' || v[start] > u'9'))
+        ++start;
+    qsizetype end = start;
+    while (end < v.size() && end - start < n && v[end] >= u'0' && v[end] <= u'9')
+        ++end;
+    return v.mid(start, end - start);
 }
 
 struct StandardRecord {
@@ -215,11 +245,11 @@ QsoRecord toQso(const StandardRecord &s)
     QsoRecord r;
     r.call = v(Call);
     if (s.has[QsoDate])
-        r.qso_date = reshapeDate(v(QsoDate));
+        r.qso_date = reshapeDate(s.value[QsoDate]);
     if (s.has[TimeOn])
-        r.time_on = reshapeTime(firstDigits(v(TimeOn), 4));
+        r.time_on = reshapeTime(firstDigits(s.value[TimeOn], 4));
     if (s.has[TimeOff])
-        r.time_off = reshapeTime(firstDigits(v(TimeOff), 4));
+        r.time_off = reshapeTime(firstDigits(s.value[TimeOff], 4));
     r.mode = v(Mode);
     r.band = s.has[Freq] ? v(Freq) : v(Band);
     r.rst_sent = v(RstSent);
@@ -281,9 +311,9 @@ AdifResult readStandard(QStringView t, bool utf8, const AdifProgress &progress)
         }
         if (t[k] == u'>') {
             // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
-            if (name.compare(u"EOR", Qt::CaseInsensitive) == 0)
+            if (sameName(name, u"EOR"))
                 finish();
-            else if (name.compare(u"EOH", Qt::CaseInsensitive) == 0)
+            else if (sameName(name, u"EOH"))
                 rec.clear();
             i = k + 1;
             continue;

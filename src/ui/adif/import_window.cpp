@@ -31,7 +31,9 @@ const std::array<Column, 9> kColumns = {{
     {"Дополнительно", &QsoRecord::note, 1500},
 }};
 
-AdifResult readWithProgress(const QString &path, QWidget *parent)
+} // namespace
+
+std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent)
 {
     // Shown only when the read takes more than a moment.
     QProgressDialog progress(QString::fromUtf8("Чтение файла ADIF…"), QString::fromUtf8("Отмена"), 0, 1000, parent);
@@ -39,12 +41,14 @@ AdifResult readWithProgress(const QString &path, QWidget *parent)
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setValue(0);
-    return import_adi(path, [&progress](double share) {
+    AdifResult r = import_adi(path, [&progress](double share) {
         progress.setValue(int(share * 1000));
         return !progress.wasCanceled();
     });
+    if (r.cancelled)
+        return std::nullopt;
+    return r;
 }
-} // namespace
 
 QVariant QsoListModel::data(const QModelIndex &index, int role) const
 {
@@ -60,7 +64,7 @@ QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) cons
     return QString::fromUtf8(kColumns[std::size_t(section)].heading);
 }
 
-ImportWindow::ImportWindow(const QString &path, MainWindow *host) : QWidget(nullptr), m_host(host)
+ImportWindow::ImportWindow(const AdifResult &result, MainWindow *host) : QWidget(nullptr), m_host(host)
 {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,8 +76,6 @@ ImportWindow::ImportWindow(const QString &path, MainWindow *host) : QWidget(null
     auto *frame = new QGroupBox(QStringLiteral("ADIF ver. 1.6"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips(120), twips(120), twips(9855), twips(5775));
-
-    const AdifResult result = readWithProgress(path, host);
 
     m_model = new QsoListModel(result.records, this);
     m_list = new QTreeView(frame);

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <optional>
+
 class QTreeView;
 class QLabel;
 
@@ -29,10 +31,14 @@ private:
     QVector<QsoRecord> m_records;
 };
 
+// Reads the chosen file; a read that takes more than a moment shows a progress dialog whose
+// Cancel gives nothing.
+std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent);
+
 class ImportWindow : public QWidget {
     Q_OBJECT
 public:
-    ImportWindow(const QString &path, MainWindow *host);
+    ImportWindow(const AdifResult &result, MainWindow *host);
     QTreeView *list() const { return m_list; }
 
     void take(); // OK and double click

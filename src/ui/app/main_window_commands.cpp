@@ -225,7 +225,12 @@ void MainWindow::importAdif()
     if (path.isEmpty())
         return;
     setEnabled(false);
-    auto *w = new ImportWindow(path, this);
+    const auto result = readAdifWithProgress(path, this);
+    if (!result) {
+        setEnabled(true);
+        return;
+    }
+    auto *w = new ImportWindow(*result, this);
     w->show();
 }
 
