@@ -44,6 +44,9 @@ void setTextColour(QWidget *w, const QColor &c)
 MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(std::move(ctx)), m_p(CardProject::initial())
 {
+    // The layouts were measured with MS Sans Serif; its metric twin keeps the captions inside
+    // their boxes where the face itself is missing.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
