@@ -21,25 +21,16 @@ namespace veltrano {
 namespace {
 constexpr const char *kCaptionPrefix = "Генератор QSL карточек, проект: ";
 
-void setBoxBase(QWidget *w, const QColor &c)
+} // namespace
+
+void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c)
 {
     QPalette pal = w->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Base, c);
+        for (QPalette::ColorRole role : roles)
+            pal.setColor(group, role, c);
     w->setPalette(pal);
 }
-
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, c);
-        pal.setColor(group, QPalette::WindowText, c);
-        pal.setColor(group, QPalette::ButtonText, c);
-    }
-    w->setPalette(pal);
-}
-} // namespace
 
 MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(std::move(ctx)), m_p(CardProject::initial())
@@ -103,7 +94,7 @@ void MainWindow::showElementStyle(int i)
     f.setBold(e.bold);
     f.setItalic(e.italic);
     box->setFont(f);
-    setTextColour(box, resolveColour(e.color));
+    setRoleColour(box, {QPalette::Text}, resolveColour(e.color));
 }
 
 void MainWindow::showModel()
@@ -157,7 +148,7 @@ void MainWindow::setLogBoxEditable(int logIndex, bool editable)
 {
     QLineEdit *b = m_log[std::size_t(logIndex)];
     b->setEnabled(editable);
-    setBoxBase(b, editable ? QColor(Qt::white) : resolveColour(kGreyText));
+    setRoleColour(b, {QPalette::Base}, editable ? QColor(Qt::white) : resolveColour(kGreyText));
 }
 
 void MainWindow::logOnHandler()
@@ -179,15 +170,9 @@ void MainWindow::secondRowHandler()
 
 void MainWindow::logWhiteHandler()
 {
-    if (m_p.log_white == 0 || m_p.log_white == 1) {
-        QPalette pal = m_check2->palette();
-        const QColor c = m_p.log_white == 1 ? Qt::white : Qt::black;
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(group, QPalette::WindowText, c);
-            pal.setColor(group, QPalette::ButtonText, c);
-        }
-        m_check2->setPalette(pal);
-    }
+    if (m_p.log_white == 0 || m_p.log_white == 1)
+        setRoleColour(m_check2, {QPalette::WindowText, QPalette::ButtonText},
+                      m_p.log_white == 1 ? Qt::white : Qt::black);
 }
 
 void MainWindow::startUp()

@@ -112,6 +112,9 @@ private:
     bool m_closing = false;
 };
 
+// Sets colour roles of a widget in every colour group (enabled, inactive, disabled alike).
+void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c);
+
 // Twips to pixels at 96 dpi.
 constexpr int twips(int t) { return (t + 7) / 15; }
 

@@ -176,12 +176,7 @@ void MainWindow::colourCommand()
         showElementStyle(int(it - m_editor.begin()));
         return;
     }
-    QPalette pal = target->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, *chosen);
-        pal.setColor(group, QPalette::WindowText, *chosen);
-    }
-    target->setPalette(pal);
+    setRoleColour(target, {QPalette::Text, QPalette::WindowText}, *chosen);
 }
 
 // ---- Background picture -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QSaveFile>
+#include <QScreen>
 
 namespace veltrano {
 
@@ -74,10 +75,14 @@ void CardOutput::preview()
 {
     m_designer->repaint();
     GetShot();
-    if (!m_preview)
+    if (!m_preview) {
         m_preview = new PreviewWindow(this, m_ctx);
+        if (const QScreen *s = m_designer->screen())
+            m_preview->setGeometry(s->availableGeometry()); // where no window manager maximises
+    }
     m_preview->showMaximized();
     m_preview->raise();
+    m_preview->activateWindow();
     m_preview->update();
 }
 
