@@ -394,6 +394,11 @@ void DesignerTest::closeAndReopenKeepsPositions()
     QCOMPARE(openDesigner(prog), d);
     QCOMPARE(designerLabel(d, "Label27")->pos(), moved);
     QCOMPARE(designerLabel(d, "Label27")->text(), QStringLiteral("GL"));
+    // A close request from the system leaves the same way.
+    d->close();
+    QVERIFY(!d->isVisible());
+    QVERIFY(prog.w().isVisible());
+    QCOMPARE(prog.w().existingDesigner(), d);
 }
 
 void DesignerTest::stackingOrder()

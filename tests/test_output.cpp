@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -95,6 +96,8 @@ private slots:
     void reopenedPreviewStartsAfresh();
     void printsLandscapePageAtOffset();
     void savedSheetIgnoresZoom();
+    void layoutFollowsWindowSize();
+    void printingWithoutPrinterIsReported();
     void closingMainWindowClosesDesignerAndPreview();
 };
 
@@ -339,6 +342,39 @@ void OutputTest::savedSheetIgnoresZoom()
     QVERIFY(!readAll(first).isEmpty());
     QCOMPARE(readAll(second), readAll(first));
     QCOMPARE(QImage(first).convertToFormat(QImage::Format_RGB32), d->output().sheet());
+}
+
+void OutputTest::layoutFollowsWindowSize()
+{
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog);
+    PreviewWindow *w = openPreview(d);
+    w->showNormal();
+    w->resize(700, 500);
+    QTRY_COMPARE(w->size(), QSize(700, 500));
+    const double sw = 700 * 2.54 / 96, sh = 500 * 2.54 / 96;
+    auto *h = w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    auto *v = w->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QCOMPARE(h->geometry(), QRect(16, cmToPixels(sh - 0.45), cmToPixels(sw - 0.88), h->height()));
+    QCOMPARE(v->geometry(), QRect(cmToPixels(sw - 0.45), 48, v->width(), cmToPixels(sh - 1.7)));
+    QCOMPARE(w->findChild<QWidget *>(QStringLiteral("Shape2"))->pos(), QPoint(cmToPixels(sw - 0.45), cmToPixels(sh - 0.45)));
+    QCOMPARE(w->findChild<QWidget *>(QStringLiteral("Frame1"))->width(), cmToPixels(sw));
+    // Too small for some sizes: those assignments are skipped, nothing breaks.
+    w->resize(20, 20);
+    QTRY_COMPARE(w->size(), QSize(20, 20));
+    QCOMPARE(v->height(), cmToPixels(sh - 1.7));
+}
+
+void OutputTest::printingWithoutPrinterIsReported()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer is installed; this test would print on it");
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog);
+    PreviewWindow *w = openPreview(d);
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.messages[0].title, QString::fromUtf8("Печать"));
 }
 
 void OutputTest::closingMainWindowClosesDesignerAndPreview()

@@ -5,6 +5,7 @@
 #include "line_widget.h"
 #include "output/card_output.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -231,6 +232,14 @@ void DesignerWindow::paintEvent(QPaintEvent *)
     // The white card ground under the picture.
     QPainter p(this);
     p.fillRect(QRect(8, 0, 521, 329), Qt::white);
+}
+
+void DesignerWindow::closeEvent(QCloseEvent *e)
+{
+    // The title bar has no close button, but the system can still ask: leave the way "Закрыть"
+    // does, so the designer keeps its layout and the main window comes back.
+    e->ignore();
+    m_host->closeDesigner();
 }
 
 void DesignerWindow::onPressed(int) { m_dr = 1; }

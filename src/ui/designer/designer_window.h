@@ -35,6 +35,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void buildCard();
