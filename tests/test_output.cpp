@@ -97,6 +97,7 @@ private slots:
     void printsLandscapePageAtOffset();
     void savedSheetIgnoresZoom();
     void layoutFollowsWindowSize();
+    void previewRepaintSettles();
     void printingWithoutPrinterIsReported();
     void closingMainWindowClosesDesignerAndPreview();
 };
@@ -363,6 +364,32 @@ void OutputTest::layoutFollowsWindowSize()
     w->resize(20, 20);
     QTRY_COMPARE(w->size(), QSize(20, 20));
     QCOMPARE(v->height(), cmToPixels(sh - 1.7));
+}
+
+void OutputTest::previewRepaintSettles()
+{
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog);
+    PreviewWindow *w = openPreview(d);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    w->installEventFilter(&counter);
+    w->update();
+    for (int i = 0; i < 30; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY2(counter.paints <= 3, qPrintable(QString::number(counter.paints)));
+    // A new capture still reaches the preview at its next repaint.
+    d->cardsPerSheet()->setEditText(QStringLiteral("2"));
+    press(d, "Command1");
+    w->repaint();
+    QCOMPARE(w->image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), d->output().sheet());
 }
 
 void OutputTest::printingWithoutPrinterIsReported()

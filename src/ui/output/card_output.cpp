@@ -61,6 +61,8 @@ bool CardOutput::GetShot()
         m_sheet = composeSheet(QImage(), QString());
     }
     const QString error = saveBmp(m_sheet, sheetFilePath());
+    if (m_preview)
+        m_preview->sheetRewritten();
     if (!error.isEmpty()) {
         m_ctx.prompts->message(m_designer, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось записать временный файл листа ")

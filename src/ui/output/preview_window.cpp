@@ -6,6 +6,7 @@
 #include "sheet_printer.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,15 +142,28 @@ void PreviewWindow::resizeEvent(QResizeEvent *e)
 
 void PreviewWindow::paintEvent(QPaintEvent *e)
 {
-    // The preview always shows what the temporary sheet file holds now.
-    const QImage img(m_output->sheetFilePath());
-    if (!img.isNull()) {
-        m_image1->setScaledContents(m_stretch);
-        m_image1->setPixmap(QPixmap::fromImage(img));
-        if (!m_stretch && m_image1->size() != img.size())
-            m_image1->resize(img.size());
+    // The preview shows what the temporary sheet file holds at this repaint. The picture is
+    // decoded again only when the file changed: setting it repaints this window, so doing it
+    // on every repaint would never stop repainting.
+    const QFileInfo file(m_output->sheetFilePath());
+    const SheetStamp stamp{file.lastModified(), file.size()};
+    if (!m_shownSheet || *m_shownSheet != stamp) {
+        const QImage img(file.filePath());
+        if (!img.isNull()) {
+            m_image1->setPixmap(QPixmap::fromImage(img));
+            m_shownSheet = stamp;
+        }
     }
+    // Without stretching the box takes the picture's own size again.
+    if (!m_stretch && !m_image1->pixmap().isNull() && m_image1->size() != m_image1->pixmap().size())
+        m_image1->resize(m_image1->pixmap().size());
     QWidget::paintEvent(e);
+}
+
+void PreviewWindow::sheetRewritten()
+{
+    m_shownSheet.reset();
+    update();
 }
 
 void PreviewWindow::setImageSize(double widthCm, double heightCm)

@@ -3,7 +3,10 @@
 // that move it in whole centimetres. Printing and saving use the composed sheet itself.
 #include "app/prompts.h"
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -32,6 +35,8 @@ public:
     void applyTypedZoom();
     void printSheet();
     void saveSheet();
+    // A capture wrote the temporary sheet file anew: the next repaint shows it.
+    void sheetRewritten();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -53,6 +58,12 @@ private:
     QLabel *m_image1 = nullptr;
     int m_count1 = 0;
     bool m_stretch = false;
+    struct SheetStamp {
+        QDateTime modified;
+        qint64 size;
+        bool operator==(const SheetStamp &) const = default;
+    };
+    std::optional<SheetStamp> m_shownSheet;
 };
 
 } // namespace veltrano
