@@ -161,6 +161,9 @@ void FormatHelpTest::backgroundShownAndStretched()
     QCOMPARE(asked.title, QString::fromUtf8("Фоновый рисунок"));
     QCOMPARE(asked.filter, QString::fromUtf8("JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|"
                                              "GIF-рисунок (*.gif)|*.gif|Все файлы|*.*"));
+    // "Все файлы" really lists every file, so any picture Qt reads can be chosen.
+    QCOMPARE(qtNameFilters(asked.filter),
+             QString::fromUtf8("JPG-рисунок (*.jpg);;Точечный рисунок (*.bmp);;GIF-рисунок (*.gif);;Все файлы (*)"));
     QCOMPARE(prog.p().pictpath, file);
     QCOMPARE(prog.box("Text23")->text(), file);
     auto *image1 = prog.find<QLabel>(QStringLiteral("Image1"));

@@ -78,6 +78,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr)
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         text->setFont(sansSerif(9.75, false));
+        text->setTabStopDistance(text->fontMetrics().horizontalAdvance(u' ') * 8);
         QPalette tp = text->palette();
         tp.setColor(QPalette::Text, resolveColour(kSystemColourBase + 7));
         text->setPalette(tp);
