@@ -73,8 +73,6 @@ QByteArray encode1251(const QString &text)
     return out;
 }
 
-bool ItemTextReader::atLineEnd() const { return m_pos < m_text.size() && isLineEndChar(m_text[m_pos]); }
-
 void ItemTextReader::skipLineEnd()
 {
     if (m_pos < m_text.size() && m_text[m_pos] == u'\r')

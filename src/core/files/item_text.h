@@ -34,10 +34,8 @@ public:
 
     // The next item, or nothing past the last item.
     std::optional<Item> next();
-    bool atEnd() const { return m_pos >= m_text.size(); }
 
 private:
-    bool atLineEnd() const;
     void skipLineEnd();
     QString m_text;
     qsizetype m_pos = 0;

@@ -52,11 +52,7 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
         move(s->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow()
-{
-    m_closing = true;
-    delete m_designer;
-}
+MainWindow::~MainWindow() { delete m_designer; }
 
 void MainWindow::setProjectCaption(const QString &fileName)
 {
@@ -120,27 +116,20 @@ void MainWindow::setWinver(const QString &style)
     m_text37->setText(style);
 }
 
-void MainWindow::setSwitch(Switch s, int value)
+SwitchBox *MainWindow::switchBox(Switch s) const
 {
-    SwitchBox *b = s == Switch::LogOn ? m_check3 : s == Switch::SecondRowOn ? m_check1 : m_check2;
-    b->setValue(value);
+    return s == Switch::LogOn ? m_check3 : s == Switch::SecondRowOn ? m_check1 : m_check2;
 }
+
+void MainWindow::setSwitch(Switch s, int value) { switchBox(s)->setValue(value); }
 
 void MainWindow::onSwitchChanged(Switch s)
 {
+    m_p.switchValue(s) = switchBox(s)->value();
     switch (s) {
-    case Switch::LogOn:
-        m_p.log_on = m_check3->value();
-        logOnHandler();
-        break;
-    case Switch::SecondRowOn:
-        m_p.second_row_on = m_check1->value();
-        secondRowHandler();
-        break;
-    case Switch::LogWhite:
-        m_p.log_white = m_check2->value();
-        logWhiteHandler();
-        break;
+    case Switch::LogOn: logOnHandler(); break;
+    case Switch::SecondRowOn: secondRowHandler(); break;
+    case Switch::LogWhite: logWhiteHandler(); break;
     }
 }
 
@@ -267,8 +256,7 @@ void MainWindow::resetDesigner()
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    m_closing = true;
-    delete m_designer;
+    delete m_designer; // the sheet preview goes with it
     QMainWindow::closeEvent(e);
 }
 

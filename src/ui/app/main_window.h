@@ -84,6 +84,7 @@ private:
     void bindControls();
     void showElementStyle(int i);
     void setLogBoxEditable(int logIndex, bool editable);
+    SwitchBox *switchBox(Switch s) const;
     void onSwitchChanged(Switch s);
     void logOnHandler();
     void secondRowHandler();
@@ -109,7 +110,6 @@ private:
 
     QPointer<DesignerWindow> m_designer;
     QPointer<HelpWindow> m_help;
-    bool m_closing = false;
 };
 
 // Sets colour roles of a widget in every colour group (enabled, inactive, disabled alike).

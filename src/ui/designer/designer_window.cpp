@@ -180,13 +180,6 @@ void DesignerWindow::buildControls()
     m_combo1->setEditText(QStringLiteral("1"));
     m_combo1->setGeometry(128, 336, 41, 25);
 
-    struct Button {
-        const char *name;
-        const char *text;
-        int left;
-        const char *tip;
-        void (DesignerWindow::*action)();
-    };
     const auto addButton = [this](const char *name, const char *text, int left, const char *tip) {
         auto *b = new QPushButton(u8(text), this);
         b->setObjectName(QString::fromLatin1(name));
