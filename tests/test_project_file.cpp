@@ -384,7 +384,8 @@ void ProjectFileTest::charactersOutside1251AreAskedAbout()
     prog.prompts.messageAnswers = {false, true};
     prog.find<QAction>(QStringLiteral("save_data"))->trigger();
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(prog.prompts.messages[0].text.contains(QStringLiteral("operator")));
+    QVERIFY(prog.prompts.messages[0].text.contains(QString::fromUtf8("Оператор")));
+    QVERIFY(!prog.prompts.messages[0].text.contains(QString::fromUtf8("Позывной")));
     prog.find<QAction>(QStringLiteral("save_data"))->trigger();
     const auto back = readProject(readAll(path));
     QVERIFY(back);

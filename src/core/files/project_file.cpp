@@ -151,20 +151,29 @@ QByteArray writeProject(const CardProject &p)
 
 QStringList fieldsNotIn1251(const CardProject &p)
 {
+    // Named as the editor shows them, for the user to find.
     QStringList names;
     const auto check = [&names](const QString &name, const QString &value) {
         if (!unencodable1251(value).isEmpty())
             names << name;
     };
-    CardProject copy = p;
-    for (const NamedText &t : allTexts(copy))
-        check(t.name, *t.value);
     for (const ElementSpec &s : elementTable()) {
-        check(QString::fromLatin1(s.name) + QStringLiteral(".size_text"), p.element(s.id).size_text);
-        check(QString::fromLatin1(s.name) + QStringLiteral(".font_name"), p.element(s.id).font_name);
+        const CardElement &e = p.element(s.id);
+        const QString name = s.caption ? QString::fromUtf8(s.caption)
+                                       : QString::fromUtf8("Дополнительно %1").arg(index(s.id) - index(E::Extra1) + 1);
+        check(name, e.text);
+        check(name + QString::fromUtf8(" (размер)"), e.size_text);
+        check(name + QString::fromUtf8(" (шрифт)"), e.font_name);
     }
-    check(QStringLiteral("pictpath"), p.pictpath);
-    check(QStringLiteral("winver"), p.winver);
+    const char *columns[] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
+    for (int i = 0; i < 11; ++i) {
+        const LogFieldSpec &f = logFieldTable()[std::size_t(i)];
+        check(f.row == 0 ? QStringLiteral("TO RADIO")
+                         : QString::fromUtf8("%1, строка %2").arg(QString::fromLatin1(columns[int(f.column)])).arg(f.row),
+              p.logField(i));
+    }
+    check(QString::fromUtf8("Фоновый рисунок"), p.pictpath);
+    check(QString::fromUtf8("Стиль оформления"), p.winver);
     return names;
 }
 

@@ -4,10 +4,10 @@
 #include "adif/import_window.h"
 #include "files/picture_file.h"
 #include "files/project_file.h"
+#include "files/save_file.h"
 #include "help/help_window.h"
 #include "switch_box.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace veltrano {
 
@@ -65,17 +64,10 @@ void MainWindow::save_data()
                                     MessageButtons::OkCancel))
             return;
     }
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = writeProject(m_p);
-        ok = file.write(bytes) == bytes.size();
-        ok = ok ? file.commit() : (file.cancelWriting(), false);
-    }
-    if (!ok) {
-        m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
-                               u8("Проект не сохранён: ") + file.errorString(), MessageIcon::Warning,
-                               MessageButtons::Ok);
+    const QString error = saveFileAtomically(path, writeProject(m_p));
+    if (!error.isEmpty()) {
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8("Проект не сохранён: ") + error,
+                               MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     setProjectCaption(QFileInfo(path).fileName());

@@ -1,5 +1,6 @@
 #include "settings_dialog.h"
 
+#include "files/save_file.h"
 #include "files/settings_file.h"
 #include "main_window.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 
 namespace veltrano {
 
@@ -67,14 +67,12 @@ void SettingsDialog::choose(int style)
 
 void SettingsDialog::confirm()
 {
-    QSaveFile file(QDir(m_host->context().programDir).filePath(QString::fromLatin1(kSettingsFileName)));
-    const QByteArray bytes = writeOsStyle(m_choice);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    ok = ok ? file.commit() : (file.cancelWriting(), false);
-    if (!ok)
+    const QString error = saveFileAtomically(
+        QDir(m_host->context().programDir).filePath(QString::fromLatin1(kSettingsFileName)), writeOsStyle(m_choice));
+    if (!error.isEmpty())
         m_host->context().prompts->message(
             this, QStringLiteral("Veltrano"),
-            QString::fromUtf8("Не удалось сохранить стиль оформления в файл opt.opt: ") + file.errorString()
+            QString::fromUtf8("Не удалось сохранить стиль оформления в файл opt.opt: ") + error
                 + QString::fromUtf8("\nСтиль действует до закрытия программы."),
             MessageIcon::Warning, MessageButtons::Ok);
     close();

@@ -1,13 +1,14 @@
 #include "card_output.h"
 
 #include "designer/designer_window.h"
+#include "files/save_file.h"
 #include "output/sheet.h"
 #include "preview_window.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 
 namespace veltrano {
@@ -20,16 +21,12 @@ const QRect kCaptureRect(7, 0, 523, 329);
 
 QString saveBmp(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image.save(&file, "BMP")) {
-        file.cancelWriting();
-        return file.errorString().isEmpty() ? QStringLiteral("BMP") : file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return QStringLiteral("BMP");
+    return saveFileAtomically(path, bytes);
 }
 
 CardOutput::CardOutput(DesignerWindow *designer, CardProject &project, AppContext ctx)
