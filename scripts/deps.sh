@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by scripts/run and scripts/test.
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
-                   fonts-dejavu-core libbenchmark-dev xvfb xauth)
+                   fonts-dejavu-core poppler-utils xvfb xauth)
 
 veltrano_install_deps() {
     local missing=()
