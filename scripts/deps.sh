@@ -4,9 +4,10 @@
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
                    fonts-dejavu-core poppler-utils xvfb xauth)
 
-veltrano_install_deps() {
+# Installs the given packages where missing.
+veltrano_install_packages() {
     local missing=()
-    for p in "${VELTRANO_PACKAGES[@]}" "$@"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -16,6 +17,8 @@ veltrano_install_deps() {
     $sudo apt-get update -qq || return 1
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+veltrano_install_deps() { veltrano_install_packages "${VELTRANO_PACKAGES[@]}"; }
 
 veltrano_build() {
     cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
