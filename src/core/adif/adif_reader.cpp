@@ -130,11 +130,11 @@ bool isFixedLayoutFile(QStringView text)
     return true;
 }
 
-AdifResult readFixed(const QByteArray &bytes)
+AdifResult readFixed(const QString &text)
 {
     AdifResult r;
     r.fixedLayout = true;
-    ItemTextReader reader = ItemTextReader::fromBytes(bytes);
+    ItemTextReader reader(text);
     while (auto item = reader.next()) {
         QsoRecord rec = parseFixedLine(item->text);
         if (!rec.stx.isEmpty())
@@ -400,7 +400,7 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
     else if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (isFixedLayoutFile(text))
-        return readFixed(bytes);
+        return readFixed(text); // already decoded once, by the file's own encoding
     return readStandard(text, isUtf8, progress);
 }
 

@@ -193,9 +193,8 @@ void MainWindow::openSettings()
 
 void MainWindow::load_background()
 {
-    if (m_pictLoadTried && m_loadedPictPath == m_p.pictpath)
+    if (m_loadedPictPath == m_p.pictpath)
         return;
-    m_pictLoadTried = true;
     m_loadedPictPath = m_p.pictpath;
     if (m_p.pictpath.isEmpty()) {
         m_p.background = QImage();

@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -93,8 +94,9 @@ private:
 
     AppContext m_ctx;
     CardProject m_p;
-    QString m_loadedPictPath; // the path whose picture `background` shows (reload on change)
-    bool m_pictLoadTried = false;
+    // The path last loaded (or tried) into `background`; the picture is read again only when
+    // `pictpath` differs from it.
+    std::optional<QString> m_loadedPictPath;
 
     std::array<QLineEdit *, kElementCount> m_editor{};
     std::array<QLineEdit *, kElementCount> m_size{};

@@ -189,7 +189,6 @@ void MainWindow::chooseBackground()
     m_p.background = img;
     m_image1->setPixmap(QPixmap::fromImage(img));
     m_loadedPictPath = path;
-    m_pictLoadTried = true;
     m_p.pictpath = path;
     showModel();
 }
@@ -199,8 +198,7 @@ void MainWindow::removeBackground()
     m_p.background = QImage();
     m_image1->clear();
     m_p.pictpath.clear();
-    m_loadedPictPath.clear();
-    m_pictLoadTried = true;
+    m_loadedPictPath = QString();
     showModel();
 }
 
