@@ -2,13 +2,19 @@
 // the main window.
 #include "files/item_text.h"
 #include "files/project_file.h"
+#include "files/save_file.h"
 #include "test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <unistd.h>
 
 using namespace veltrano;
@@ -99,6 +105,14 @@ private slots:
     void failedSaveKeepsOldFile();
     void cancelledDialogsChangeNothing();
     void charactersOutside1251AreAskedAbout();
+    void hostileTextsReadBack_data();
+    void hostileTextsReadBack();
+    void fileWithLineBreakOpensAgain();
+    void farPositionsAreBroughtWithinReach_data();
+    void farPositionsAreBroughtWithinReach();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
+    void fullDiskThroughTheWindows();
 };
 
 void ProjectFileTest::splitsItems_data()
@@ -115,6 +129,7 @@ void ProjectFileTest::splitsItems_data()
                                         << "B:#TRUE#|B:#FALSE#|N:-2147483640|N:493.75|T:12";
     QTest::newRow("doubled quote is one quote") << "\"say \"\"hi\"\"\",x\r\n" << "T:say \"hi\"|T:x";
     QTest::newRow("lone LF and no final line end") << "a\nb" << "T:a|T:b";
+    QTest::newRow("quoted text runs across line ends") << "\"a\r\nb\rc\",d\r\n" << "T:a\r\nb\rc|T:d";
 }
 
 void ProjectFileTest::splitsItems()
@@ -390,6 +405,218 @@ void ProjectFileTest::charactersOutside1251AreAskedAbout()
     const auto back = readProject(readAll(path));
     QVERIFY(back);
     QCOMPARE(back->element(ElementId::Operator).text, QString::fromUtf8("Ёжик ??"));
+}
+
+void ProjectFileTest::hostileTextsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // in a card text; the picture path keeps line ends
+    QTest::newRow("CR LF") << "Kelmarsk,\r\nMain st. 5" << "Kelmarsk, Main st. 5";
+    QTest::newRow("LF") << "a\nb\n" << "a b ";
+    QTest::newRow("CR alone") << "a\rb" << "a b";
+    QTest::newRow("quotes") << "\"say \"hi\"\", ok\"" << "\"say \"hi\"\", ok\"";
+    QTest::newRow("lone quote then comma") << "a\",b" << "a\",b";
+    QTest::newRow("commas and blanks") << " , ,, " << " , ,, ";
+    QTest::newRow("tabs") << "\ta\t,\t" << "\ta\t,\t";
+    QTest::newRow("NUL") << QString::fromUtf16(u"a\u0000b") << QString::fromUtf16(u"a\u0000b");
+    QTest::newRow("outside Windows-1251") << QString::fromUtf8("日本 Ёж") << QString::fromUtf8("?? Ёж");
+    QTest::newRow("everything") << QString::fromUtf8("\"\r\n,\t日\"\r") << QString::fromUtf8("\" ,\t?\" ");
+}
+
+// Whatever a text holds, the file written for it is read back, every other field intact.
+void ProjectFileTest::hostileTextsReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    using Field = std::function<QString &(CardProject &)>;
+    std::vector<std::pair<QString, Field>> fields;
+    for (int i = 0; i < kElementCount; ++i) {
+        const QString n = QString::fromLatin1(elementTable()[std::size_t(i)].name);
+        fields.push_back({n, [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; }});
+        fields.push_back({n + QStringLiteral(".size"), [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; }});
+        fields.push_back({n + QStringLiteral(".face"), [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].font_name; }});
+    }
+    for (int k = 0; k < 11; ++k)
+        fields.push_back({QString::fromLatin1(logFieldTable()[std::size_t(k)].name),
+                          [k](CardProject &p) -> QString & { return p.logField(k); }});
+    fields.push_back({QStringLiteral("winver"), [](CardProject &p) -> QString & { return p.winver; }});
+    const Field pictpath = [](CardProject &p) -> QString & { return p.pictpath; };
+    fields.push_back({QStringLiteral("pictpath"), pictpath});
+
+    for (const auto &[name, field] : fields) {
+        CardProject p = fullCard();
+        field(p) = text;
+        const auto back = readProject(writeProject(p));
+        QVERIFY2(back, qPrintable(name));
+        CardProject want = fullCard();
+        // A path names a file: it keeps its line ends; a card text is one line.
+        field(want) = name == u"pictpath" ? decode1251(encode1251(text)) : expected;
+        QVERIFY2(writeProject(*back) == writeProject(want), qPrintable(name));
+    }
+}
+
+void ProjectFileTest::fileWithLineBreakOpensAgain()
+{
+    // A project saved with a pasted line break inside a text: it opens, the break shown as a blank.
+    Program prog;
+    QApplication::clipboard()->setText(QStringLiteral("Kelmarsk,\nMain st. 5"));
+    QLineEdit *qth = prog.box("Text7");
+    qth->setFocus();
+    QTest::keyClick(prog.w().focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(qth->text(), QStringLiteral("Kelmarsk, Main st. 5"));
+    QCOMPARE(prog.p().element(ElementId::Qth).text, QStringLiteral("Kelmarsk, Main st. 5"));
+
+    CardProject written = fullCard();
+    written.element(ElementId::Qth).text = QStringLiteral("Kelmarsk,\r\nMain st. 5");
+    const QString old = prog.path(QStringLiteral("old.qso"));
+    writeAll(old, writeProject(written));
+    prog.prompts.files = {old};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(qth->text(), QStringLiteral("Kelmarsk, Main st. 5"));
+    QCOMPARE(prog.p().element(ElementId::Operator).text, written.element(ElementId::Operator).text);
+}
+
+void ProjectFileTest::farPositionsAreBroughtWithinReach_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<float>("position");
+    QTest::newRow("1e10") << "1e10" << 32000.0f;
+    QTest::newRow("-3e9") << "-3e9" << -32000.0f;
+    QTest::newRow("1e300") << "1e300" << 32000.0f;
+    QTest::newRow("-31999.5 kept") << "-31999.5" << -31999.5f;
+}
+
+void ProjectFileTest::farPositionsAreBroughtWithinReach()
+{
+    QFETCH(QString, stored);
+    QFETCH(float, position);
+    QByteArray bytes = writeProject(fullCard());
+    // The call sign's top is the first item of line 8.
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[7] = stored.toLatin1() + lines[7].mid(lines[7].indexOf(','));
+    bytes = lines.join('\n');
+
+    Program prog;
+    const QString path = prog.path(QStringLiteral("far.qso"));
+    const QString again = prog.path(QStringLiteral("again.qso"));
+    const QString third = prog.path(QStringLiteral("third.qso"));
+    writeAll(path, bytes);
+    prog.prompts.files = {path, again};
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger(); // saved before the designer applied it
+    DesignerWindow *d = openDesigner(prog);
+    QCOMPARE(prog.p().element(ElementId::Callsign).top, position);
+    QCOMPARE(designerLabel(d, "Label1")->y(), qRound(position));
+    prog.w().closeDesigner();
+    prog.prompts.files = {third};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QVERIFY(prog.prompts.messages.empty());
+    const auto back = readProject(readAll(again));
+    QVERIFY(back);
+    QCOMPARE(readAll(third), readAll(again));
+}
+
+namespace {
+// A tiny filesystem with no room left, mounted over a temporary folder (root only).
+class FullDisk {
+public:
+    FullDisk()
+    {
+        if (geteuid() != 0) {
+            m_why = QStringLiteral("mounting a small filesystem needs root");
+            return;
+        }
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), m_dir.path()})
+            != 0) {
+            m_why = QStringLiteral("cannot mount a tmpfs here");
+            return;
+        }
+        m_mounted = true;
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    const QString &why() const { return m_why; }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Takes every byte still free.
+    void fill()
+    {
+        QFile f(path(QStringLiteral("filler")));
+        f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'x');
+        while (f.write(byte) == 1) {
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+const QString kNoSpace = QString::fromLocal8Bit(strerror(ENOSPC));
+} // namespace
+
+void ProjectFileTest::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("3 bytes") << 3;
+    QTest::newRow("1,000 bytes") << 1000;
+    QTest::newRow("20,000 bytes") << 20000;
+}
+
+void ProjectFileTest::fullDiskKeepsOldFile()
+{
+    QFETCH(int, size);
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.path(QStringLiteral("card.qso"));
+    const QByteArray old = "the old project\r\n";
+    writeAll(path, old);
+    disk.fill();
+    const QString error = saveFileAtomically(path, QByteArray(size, 'n'));
+    QCOMPARE(error, kNoSpace);
+    QCOMPARE(readAll(path), old);
+}
+
+void ProjectFileTest::fullDiskThroughTheWindows()
+{
+    Program prog;
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString project = disk.path(QStringLiteral("card.qso"));
+    writeAll(project, "old project");
+    writeAll(disk.path(QStringLiteral("opt.opt")), "2\r\n");
+    disk.fill();
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    prog.prompts.files = {project};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    QCOMPARE(readAll(project), QByteArray("old project"));
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.messages[0].text, QString::fromUtf8("Проект не сохранён: ") + kNoSpace);
+    QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
+
+    // "Настройка" in a full program folder keeps the stored style and says why.
+    FakePrompts prompts;
+    MainWindow window(AppContext{disk.path(QString()), &prompts});
+    window.startUp();
+    QVERIFY(window.isVisible());
+    window.findChild<QAction *>(QStringLiteral("opt"))->trigger();
+    topLevel("Form4")->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(readAll(disk.path(QStringLiteral("opt.opt"))), QByteArray("2\r\n"));
+    QCOMPARE(prompts.messages.size(), std::size_t(1));
+    QVERIFY2(prompts.messages[0].text.contains(kNoSpace), qPrintable(prompts.messages[0].text));
 }
 
 QTEST_MAIN(ProjectFileTest)

@@ -110,8 +110,8 @@ std::optional<Item> ItemTextReader::next()
                 ++m_pos;
                 break;
             }
-            if (isLineEndChar(c))
-                break; // an unclosed quote ends with its line
+            // Line ends inside quotes belong to the text: a quoted item runs to its closing
+            // quote, so whatever a text held is read back whole.
             item.text += c;
             ++m_pos;
         }

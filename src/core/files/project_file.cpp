@@ -2,6 +2,7 @@
 
 #include "item_text.h"
 
+#include <cmath>
 #include <limits>
 
 namespace veltrano {
@@ -41,8 +42,8 @@ PositionOut positionToWrite(const CardProject &p, E id)
 void writePosition(ItemTextWriter &w, const CardProject &p, E id)
 {
     const PositionOut pos = positionToWrite(p, id);
-    w.decimal(pos.top);
-    w.decimal(pos.left);
+    w.decimal(clampPosition(pos.top));
+    w.decimal(clampPosition(pos.left));
     w.endLine();
 }
 
@@ -52,15 +53,25 @@ public:
     explicit ItemSource(const QByteArray &bytes) : m_reader(ItemTextReader::fromBytes(bytes)) {}
     bool ok() const { return m_ok; }
 
-    QString text()
+    // A text of the card: one line, whatever the file held.
+    QString text() { return singleLine(path()); }
+    // A text taken exactly as stored (the picture path names a file).
+    QString path()
     {
         const auto it = take();
         return it ? itemToText(*it) : QString();
     }
-    QString raw()
+    // A position: a number far off the card is brought within reach, anything else is kept as
+    // read for `positions` to judge.
+    QString position()
     {
         const auto it = take();
-        return it ? it->text : QString();
+        if (!it)
+            return QString();
+        const auto v = parseItemNumber(it->text);
+        if (v && std::fabs(*v) > kPositionLimit)
+            return formatDecimal(clampPosition(*v));
+        return it->text;
     }
     bool yesNo()
     {
@@ -185,7 +196,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
         p.element(id).text = in.text();
     for (int i = 0; i < 11; ++i)
         p.logField(i) = in.text();
-    p.pictpath = in.text();
+    p.pictpath = in.path();
     p.winver = in.text();
     for (E id : kFieldwise)
         p.element(id).size_text = in.text();
@@ -201,8 +212,8 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
     p.second_row_on = in.switchValue();
     const auto readPair = [&](E id) {
         PendingPair &pair = p.pending[std::size_t(index(id))];
-        pair.top = in.raw();
-        pair.left = in.raw();
+        pair.top = in.position();
+        pair.left = in.position();
     };
     for (E id : kPositionLines)
         readPair(id);

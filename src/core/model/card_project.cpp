@@ -2,6 +2,8 @@
 
 #include "files/item_text.h"
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -95,6 +97,19 @@ std::vector<NamedText> allTexts(CardProject &p)
     return out;
 }
 
+QString singleLine(const QString &text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    out.replace(u'\r', u' ');
+    out.replace(u'\n', u' ');
+    return out;
+}
+
+float clampPosition(double value) { return float(std::clamp(value, -kPositionLimit, kPositionLimit)); }
+
 void resetPositions(CardProject &p)
 {
     for (const ElementSpec &s : elementTable()) {
@@ -111,11 +126,11 @@ bool positions(CardProject &p)
         const auto top = pair.top.isEmpty() ? std::optional<double>(0) : parseItemNumber(pair.top);
         if (!top)
             return false;
-        p.element(id).top = float(*top);
+        p.element(id).top = clampPosition(*top);
         const auto left = pair.left.isEmpty() ? std::optional<double>(0) : parseItemNumber(pair.left);
         if (!left)
             return false;
-        p.element(id).left = float(*left);
+        p.element(id).left = clampPosition(*left);
     }
     p.s_form = 1;
     return true;

@@ -94,6 +94,15 @@ struct NamedText {
 };
 std::vector<NamedText> allTexts(CardProject &p);
 
+// A text of the card is one line: each line break (CR LF, CR or LF) becomes a blank. Every
+// path into the model (typing, pasting, project file, imported contact) goes through this.
+QString singleLine(const QString &text);
+
+// Positions are kept well beyond the card but within what the designer can place and the
+// project file can hold.
+constexpr double kPositionLimit = 32000;
+float clampPosition(double value);
+
 // Put every element back at its initial position (designer reset).
 void resetPositions(CardProject &p);
 
