@@ -6,6 +6,7 @@
 #include "test_support.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -41,6 +42,8 @@ class FormatHelpTest : public QObject {
     Q_OBJECT
 private slots:
     void fontOfCallsignReachesCard();
+    void fontDialogOkWithoutChangeKeepsElement_data();
+    void fontDialogOkWithoutChangeKeepsElement();
     void colourOfSizeBoxStaysOffCard();
     void buttonHasFontButNoColour();
     void cancelAndNoFocusChangeNothing();
@@ -66,7 +69,8 @@ void FormatHelpTest::fontOfCallsignReachesCard()
     prog.prompts.fonts = {chosenFont("Liberation Sans", false, true)};
     run(prog, "font_sign");
     const QFont &preset = prog.prompts.fontInitials.at(0);
-    QCOMPARE(preset.family(), QStringLiteral("Times New Roman"));
+    // The face that draws the element: Times New Roman is not installed, its substitute is.
+    QCOMPARE(preset.family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
     QVERIFY(preset.bold() && preset.italic());
     const CardElement &call = prog.p().element(ElementId::Callsign);
     QCOMPARE(call.font_name, QStringLiteral("Liberation Sans"));
@@ -78,6 +82,41 @@ void FormatHelpTest::fontOfCallsignReachesCard()
     QCOMPARE(label->font().family(), QStringLiteral("Liberation Sans"));
     QVERIFY(!label->font().bold());
     QCOMPARE(label->font().pointSizeF(), 26.0);
+}
+
+void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("initial Times New Roman, bold italic") << "Times New Roman" << true << true;
+    QTest::newRow("a face installed nowhere") << "Veltrano Missing Face" << false << true;
+    QTest::newRow("an installed face") << "Liberation Mono" << true << false;
+}
+
+// OK on the dialog as it opened changes nothing: not the stored face, not the style.
+void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement()
+{
+    QFETCH(QString, face);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    Program prog;
+    CardElement &call = prog.p().element(ElementId::Callsign);
+    call.font_name = face;
+    call.bold = bold;
+    call.italic = italic;
+    prog.box("Text1")->setFocus();
+    prog.prompts.fonts = {std::nullopt};
+    run(prog, "font_sign"); // cancelled, to see what the dialog was given
+    const QFont shown = prog.prompts.fontInitials.at(0);
+    QCOMPARE(shown.family(), QFontInfo(QFont(face)).family());
+    QCOMPARE(shown.bold(), bold);
+    QCOMPARE(shown.italic(), italic);
+    prog.prompts.fonts = {shown};
+    run(prog, "font_sign");
+    QCOMPARE(call.font_name, face);
+    QCOMPARE(call.bold, bold);
+    QCOMPARE(call.italic, italic);
 }
 
 void FormatHelpTest::colourOfSizeBoxStaysOffCard()
@@ -161,6 +200,7 @@ void FormatHelpTest::backgroundShownAndStretched()
     QCOMPARE(asked.title, QString::fromUtf8("Фоновый рисунок"));
     QCOMPARE(asked.filter, QString::fromUtf8("JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|"
                                              "GIF-рисунок (*.gif)|*.gif|Все файлы|*.*"));
+    QCOMPARE(asked.defaultSuffix, QStringLiteral(".bmp"));
     // "Все файлы" really lists every file, so any picture Qt reads can be chosen.
     QCOMPARE(qtNameFilters(asked.filter),
              QString::fromUtf8("JPG-рисунок (*.jpg);;Точечный рисунок (*.bmp);;GIF-рисунок (*.gif);;Все файлы (*)"));

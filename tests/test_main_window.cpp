@@ -48,6 +48,10 @@ private slots:
     void textCommands_data();
     void textCommands();
     void typedTextReachesModel();
+    void settingsGivesFocusBack_data();
+    void settingsGivesFocusBack();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
 };
 
 void MainWindowTest::startUpStyle_data()
@@ -346,6 +350,75 @@ void MainWindowTest::typedTextReachesModel()
     QCOMPARE(prog.p().element(ElementId::Callsign).text, QStringLiteral("UA9XX"));
     QCOMPARE(prog.p().element(ElementId::Callsign).size_text, QStringLiteral("380"));
     QCOMPARE(prog.p().rows[1].mhz, QString());
+}
+
+void MainWindowTest::settingsGivesFocusBack_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("title bar") << false;
+}
+
+// While "Настройка" is open the main window cannot be closed; afterwards the focus is where
+// the user left it, so the next formatting command acts on the same box.
+void MainWindowTest::settingsGivesFocusBack()
+{
+    QFETCH(bool, byOk);
+    Program prog;
+    prog.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&prog.w()));
+    prog.box("Text2")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), prog.box("Text2"));
+    trigger(prog, "opt");
+    QWidget *form4 = topLevel("Form4");
+    QVERIFY(form4);
+    QVERIFY(!prog.w().close());
+    QVERIFY(prog.w().isVisible());
+    QVERIFY(topLevel("Form4"));
+    if (byOk)
+        form4->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    else
+        QVERIFY(form4->close());
+    QVERIFY(prog.w().isEnabled());
+    QCOMPARE(prog.w().focusWidget(), prog.box("Text2"));
+    prog.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&prog.w()));
+    QCOMPARE(QApplication::focusWidget(), prog.box("Text2"));
+    QVERIFY(prog.w().close()); // enabled again: a close request is honoured
+}
+
+void MainWindowTest::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::returnPressesFocusedButton()
+{
+    QFETCH(int, key);
+    const auto press = [key](QWidget *window, QWidget *control) {
+        control->setFocus();
+        QCOMPARE(window->focusWidget(), control);
+        QTest::keyClick(window->focusWidget(), Qt::Key(key));
+    };
+    Program prog;
+    // In a text box Return types nothing and presses nothing.
+    press(&prog.w(), prog.box("Text1"));
+    QVERIFY(!prog.w().existingDesigner());
+    press(&prog.w(), prog.find<QPushButton>(QStringLiteral("Command2"))); // "Конструктор"
+    DesignerWindow *d = prog.w().existingDesigner();
+    QVERIFY(d && d->isVisible());
+    QVERIFY(!prog.w().isVisible());
+    press(d, d->findChild<QPushButton *>(QStringLiteral("Command2"))); // "Закрыть"
+    QVERIFY(!d->isVisible());
+    QVERIFY(prog.w().isVisible());
+    trigger(prog, "opt");
+    QPointer<QWidget> form4 = topLevel("Form4");
+    form4->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+    press(form4, form4->findChild<QPushButton *>(QStringLiteral("Command1"))); // "ОК"
+    QVERIFY(!form4->isVisible());
+    QCOMPARE(readAll(prog.path("opt.opt")), QByteArray("2\r\n"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -69,12 +69,17 @@ void chooseZoom(PreviewWindow *w, const QString &entry)
     emit combo->textActivated(combo->currentText());
 }
 
+// Typed as a keyboard does it: the keys go to the window's focused widget, the combo box.
 void typeZoom(PreviewWindow *w, const QString &text)
 {
     auto *combo = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), text);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    combo->setFocus();
+    QWidget *focused = w->focusWidget();
+    QCOMPARE(focused, combo);
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused, text);
+    QCOMPARE(combo->currentText(), text);
+    QTest::keyClick(focused, Qt::Key_Return);
 }
 
 QSize cmSize(double w, double h) { return QSize(cmToPixels(w), cmToPixels(h)); }

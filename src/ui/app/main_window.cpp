@@ -5,9 +5,11 @@
 #include "files/settings_file.h"
 #include "help/help_window.h"
 #include "settings_dialog.h"
+#include "return_key.h"
 #include "switch_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,11 +17,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
 
 namespace veltrano {
 
 namespace {
 constexpr const char *kCaptionPrefix = "Генератор QSL карточек, проект: ";
+
+// A box of the card holds one line, as the card's texts do: a pasted line break becomes a
+// blank in the box itself, so box and model never disagree.
+class OneLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString one = singleLine(input);
+        if (one.size() != input.size())
+            pos = int(singleLine(input.left(pos)).size());
+        input = one;
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -39,6 +57,7 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     // their boxes where the face itself is missing.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setObjectName(QStringLiteral("Form1"));
+    installReturnPressesButton(QCoreApplication::instance());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setProjectCaption(QString::fromUtf8("Новый"));
@@ -61,6 +80,13 @@ void MainWindow::setProjectCaption(const QString &fileName)
 
 void MainWindow::bindControls()
 {
+    auto *oneLine = new OneLineValidator(this);
+    for (auto *boxes : {m_editor.data(), m_size.data()})
+        for (int i = 0; i < kElementCount; ++i)
+            boxes[i]->setValidator(oneLine);
+    for (QLineEdit *b : m_log)
+        b->setValidator(oneLine);
+    m_text37->setValidator(oneLine);
     for (int i = 0; i < kElementCount; ++i) {
         connect(m_editor[std::size_t(i)], &QLineEdit::textChanged, this,
                 [this, i](const QString &t) { m_p.elements[std::size_t(i)].text = t; });
@@ -184,9 +210,24 @@ void MainWindow::startUp()
     }
 }
 
+void MainWindow::disableForDialog()
+{
+    m_focusBeforeDialog = focusWidget();
+    setEnabled(false);
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && isEnabled() && m_focusBeforeDialog) {
+        m_focusBeforeDialog->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeDialog = nullptr;
+    }
+}
+
 void MainWindow::openSettings()
 {
-    setEnabled(false);
+    disableForDialog();
     auto *dlg = new SettingsDialog(this);
     dlg->show();
 }
@@ -255,6 +296,11 @@ void MainWindow::resetDesigner()
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    // While a dialog has disabled this window, the program must not go on with the dialog alone.
+    if (!isEnabled()) {
+        e->ignore();
+        return;
+    }
     delete m_designer; // the sheet preview goes with it
     QMainWindow::closeEvent(e);
 }

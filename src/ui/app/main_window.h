@@ -78,8 +78,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
+    // A window that needs the user's attention disables this one; the focus comes back to
+    // where it was when this window is enabled again.
+    void disableForDialog();
     void buildControls();
     void buildMenus();
     void bindControls();
@@ -110,6 +114,7 @@ private:
     QPushButton *m_command1 = nullptr;
     QPushButton *m_command2 = nullptr;
 
+    QPointer<QWidget> m_focusBeforeDialog;
     QPointer<DesignerWindow> m_designer;
     QPointer<HelpWindow> m_help;
 };

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,8 +128,10 @@ void MainWindow::fontCommand()
     const auto it = std::find(m_editor.begin(), m_editor.end(), target);
     QFont initial = target->font();
     if (it != m_editor.end()) {
+        // The dialog opens on the face that really draws the element (a Windows face missing
+        // here is drawn by its substitute), with the element's own style.
         const CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
-        initial = QFont(e.font_name);
+        initial = QFont(QFontInfo(QFont(e.font_name)).family());
         initial.setBold(e.bold);
         initial.setItalic(e.italic);
     }
@@ -137,7 +140,9 @@ void MainWindow::fontCommand()
         return;
     if (it != m_editor.end()) {
         CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
-        e.font_name = chosen->family();
+        // The face name stays as stored unless the user chose another face.
+        if (chosen->family() != initial.family())
+            e.font_name = chosen->family();
         e.bold = chosen->bold();
         e.italic = chosen->italic();
         showElementStyle(int(it - m_editor.begin()));
@@ -175,7 +180,7 @@ void MainWindow::colourCommand()
 
 void MainWindow::chooseBackground()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), QStringLiteral(".bmp"), {}});
     if (path.isEmpty())
         return;
     QString error;
@@ -209,7 +214,7 @@ void MainWindow::importAdif()
     const QString path = m_ctx.prompts->openFile(this, {u8("Импорт ADIF"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
-    setEnabled(false);
+    disableForDialog();
     const auto result = readAdifWithProgress(path, this);
     if (!result) {
         setEnabled(true);
@@ -221,12 +226,12 @@ void MainWindow::importAdif()
 
 void MainWindow::applyImported(const QsoRecord &r)
 {
-    m_p.to_radio = r.call;
-    m_p.rows[0].date = r.qso_date;
-    m_p.rows[0].utc = r.time_on;
-    m_p.rows[0].mhz = r.band;
-    m_p.rows[0].two_way = r.mode;
-    m_p.rows[0].rst = r.rst_sent;
+    m_p.to_radio = singleLine(r.call);
+    m_p.rows[0].date = singleLine(r.qso_date);
+    m_p.rows[0].utc = singleLine(r.time_on);
+    m_p.rows[0].mhz = singleLine(r.band);
+    m_p.rows[0].two_way = singleLine(r.mode);
+    m_p.rows[0].rst = singleLine(r.rst_sent);
     showModel();
 }
 

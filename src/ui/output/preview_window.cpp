@@ -80,6 +80,9 @@ PreviewWindow::PreviewWindow(CardOutput *output, AppContext ctx) : QWidget(nullp
     for (const ZoomEntry &z : kZoom)
         m_combo1->addItem(QString::fromLatin1(z.text));
     m_combo1->setEditText(QStringLiteral("100 %"));
+    // A keyboard's keys reach the combo box, which hands them to its line edit directly; the
+    // line edit is watched too for keys sent to it on their own.
+    m_combo1->installEventFilter(this);
     m_combo1->lineEdit()->installEventFilter(this);
 
     m_hscroll = new QScrollBar(Qt::Horizontal, this);
@@ -194,7 +197,7 @@ void PreviewWindow::applyTypedZoom()
 
 bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == m_combo1->lineEdit() && e->type() == QEvent::KeyPress) {
+    if ((watched == m_combo1 || watched == m_combo1->lineEdit()) && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             applyTypedZoom();
