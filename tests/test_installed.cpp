@@ -253,12 +253,18 @@ void InstalledTest::runFromProgramFolder()
 
     // File dialogs: from a read-only folder the documents folder, then the last folder used;
     // from a writable one the program's own choices as before.
-    next.fake.files = {home.path(QStringLiteral("cards/card.qso")), QString()};
+    next.fake.files = {QString(), home.path(QStringLiteral("cards/card.qso"))};
+    next.trigger("foto");      // cancelled: no folder to remember
     next.trigger("open_data");
     next.trigger("save_data");
-    QCOMPARE(next.fake.fileRequests.size(), std::size_t(2));
-    QCOMPARE(next.fake.fileRequests[0].request.directory, readOnly ? home.path(QStringLiteral("Documents")) : QString());
-    QCOMPARE(next.fake.fileRequests[1].request.directory, readOnly ? home.path(QStringLiteral("cards")) : copy.dir);
+    click(designer, "Command3"); // the card image
+    QCOMPARE(next.fake.fileRequests.size(), std::size_t(4));
+    const QString documents = home.path(QStringLiteral("Documents"));
+    const QString cards = home.path(QStringLiteral("cards"));
+    const QStringList expected = readOnly ? QStringList{documents, documents, cards, cards}
+                                          : QStringList{QString(), QString(), copy.dir, QString()};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(next.fake.fileRequests[std::size_t(i)].request.directory, expected[i]);
 
     if (readOnly) {
         QCOMPARE(listing(copy.dir), programFiles);

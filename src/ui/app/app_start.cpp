@@ -19,24 +19,21 @@
 namespace veltrano {
 
 namespace {
-// Sizes of the PNG icons installed next to the scalable one.
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
 QString shareDir(const QString &programDir) { return QDir(programDir).absoluteFilePath(QStringLiteral("../share")); }
 
 QString existing(const QString &path) { return QFileInfo(path).isFile() ? QDir::cleanPath(path) : QString(); }
 
 void print(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
-// The window icon from the installed PNGs, else from the icon theme.
+// The window icon from the installed PNG sizes, else from the icon theme.
 QIcon programIcon(const QString &programDir)
 {
     QIcon icon;
-    for (int size : kIconSizes) {
-        const QString png = existing(shareDir(programDir) + QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size)
-                                     + appId() + QStringLiteral(".png"));
+    const QDir hicolor(shareDir(programDir) + QStringLiteral("/icons/hicolor"));
+    for (const QString &size : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString png = existing(hicolor.filePath(size + QStringLiteral("/apps/") + appId() + QStringLiteral(".png")));
         if (!png.isEmpty())
-            icon.addFile(png, QSize(size, size));
+            icon.addFile(png);
     }
     return icon.isNull() ? QIcon::fromTheme(appId()) : icon;
 }
@@ -80,8 +77,8 @@ void setAppIdentity()
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
-    // Every option is a table row here; a request that needs no window is answered before the
-    // application object that would need a display exists.
+    // A new option is one more addOption here and one more field of CommandLine; runVeltrano
+    // answers a request that needs no window before anything needs a display.
     QCommandLineParser parser;
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and the folders in use."));
