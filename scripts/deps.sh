@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/package.
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
-                   fonts-dejavu-core poppler-utils xvfb xauth)
+                   fonts-dejavu-core poppler-utils xvfb xauth librsvg2-bin)
+# Building the Debian package (dpkg-shlibdeps finds its library dependencies).
+VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
+# Only the tests need these: the validators of the installed desktop files and of the package.
+VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian)
 
 # Installs the given packages where missing.
 veltrano_install_packages() {

@@ -1,19 +1,204 @@
 #include "app_start.h"
 
+#include "dialog_folders.h"
+#include "files/settings_file.h"
 #include "main_window.h"
+#include "output/card_output.h"
 #include "prompts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace veltrano {
 
+namespace {
+QString shareDir(const QString &programDir) { return QDir(programDir).absoluteFilePath(QStringLiteral("../share")); }
+
+QString existing(const QString &path) { return QFileInfo(path).isFile() ? QDir::cleanPath(path) : QString(); }
+
+void print(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
+
+// The window icon from the installed PNG sizes, else from the icon theme.
+QIcon programIcon(const QString &programDir)
+{
+    QIcon icon;
+    const QDir hicolor(shareDir(programDir) + QStringLiteral("/icons/hicolor"));
+    for (const QString &size : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString png = existing(hicolor.filePath(size + QStringLiteral("/apps/") + appId() + QStringLiteral(".png")));
+        if (!png.isEmpty())
+            icon.addFile(png);
+    }
+    return icon.isNull() ? QIcon::fromTheme(appId()) : icon;
+}
+
+// Options QApplication takes for itself; a line without any is answered before it exists.
+bool namesQtOption(const QStringList &args)
+{
+    static const QStringList qtOptions = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
+        "nograb", "dograb", "sync", "title", "name", "visual", "ncols", "cmap", "fn", "font", "bg",
+        "background", "fg", "foreground", "btn", "button", "im", "inputstyle", "testability", "qmljsdebugger"};
+    for (const QString &a : args.mid(1)) {
+        if (a == u"--")
+            break;
+        if (a.startsWith(u'-') && qtOptions.contains(a.mid(a.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0)))
+            return true;
+    }
+    return false;
+}
+
+QStringList localArguments(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+} // namespace
+
+QString appVersion() { return QStringLiteral(VELTRANO_VERSION); }
+
+QString appId() { return QStringLiteral(VELTRANO_APP_ID); }
+
+void setAppIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Veltrano"));
+    QCoreApplication::setApplicationVersion(appVersion());
+    QGuiApplication::setDesktopFileName(appId());
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    // A new option is one more addOption here and one more field of CommandLine; runVeltrano
+    // answers a request that needs no window before anything needs a display.
+    QCommandLineParser parser;
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and the folders in use."));
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
+                                 QStringLiteral("[FILE.qso]"));
+    CommandLine cl;
+    if (!parser.parse(arguments)) {
+        cl.error = parser.errorText();
+        return cl;
+    }
+    cl.version = parser.isSet(version);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        cl.error = QStringLiteral("Only one project file can be opened at a time.");
+    else if (files.size() == 1)
+        cl.projectFile = files.first();
+    return cl;
+}
+
+InstalledFiles findInstalledFiles(const QString &programDir)
+{
+    const QString share = shareDir(programDir);
+    return {existing(share + QStringLiteral("/applications/") + appId() + QStringLiteral(".desktop")),
+            existing(share + QStringLiteral("/icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg"))};
+}
+
+bool folderWritable(const QString &dir)
+{
+    const QFileInfo info(dir);
+    // access(): the user's permissions, access lists and read-only mounts.
+    if (!info.isDir() || !info.isWritable())
+        return false;
+    if (::geteuid() != 0)
+        return true;
+    const QFile::Permission bit = info.ownerId() == 0 ? QFile::WriteOwner
+                                  : info.groupId() == 0 ? QFile::WriteGroup
+                                                        : QFile::WriteOther;
+    return info.permission(bit);
+}
+
+AppContext chooseFolders(const QString &programDir)
+{
+    AppContext ctx;
+    ctx.programDir = programDir;
+    // An installed copy never writes into its prefix, even where it could (the superuser, or a
+    // prefix the user owns): its files belong to the package.
+    if (folderWritable(programDir) && findInstalledFiles(programDir).desktopEntry.isEmpty())
+        return ctx;
+    ctx.settingsDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    ctx.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ctx.documentsDir = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return ctx;
+}
+
+QString versionText(const AppContext &ctx)
+{
+    const auto native = [](const QString &folder, const char *file) {
+        return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QString::fromLatin1(file)));
+    };
+    const auto orNone = [](const QString &path) {
+        return path.isEmpty() ? QStringLiteral("not installed") : QDir::toNativeSeparators(path);
+    };
+    const InstalledFiles installed = findInstalledFiles(ctx.programDir);
+    QString text = QStringLiteral("Veltrano %1\n").arg(appVersion());
+    text += QStringLiteral("folders: %1\n")
+                .arg(ctx.settingsDir.isEmpty() ? QStringLiteral("beside the program") : QStringLiteral("per user"));
+    text += QStringLiteral("settings: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
+    text += QStringLiteral("temporary sheet: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
+    if (!ctx.documentsDir.isEmpty())
+        text += QStringLiteral("file dialogs start in: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
+    text += QStringLiteral("desktop entry: %1\n").arg(orNone(installed.desktopEntry));
+    text += QStringLiteral("icon: %1\n").arg(orNone(installed.icon));
+    return text;
+}
+
+void startProgram(MainWindow &window, const CommandLine &commandLine)
+{
+    window.startUp();
+    // A file that does not open has shown its message; the program goes on as if none was named.
+    if (!commandLine.projectFile.isEmpty())
+        window.openProject(QFileInfo(commandLine.projectFile).absoluteFilePath());
+}
+
 int runVeltrano(int argc, char **argv)
 {
+    // --version and a mistyped line need no display. A line with Qt's own options goes through
+    // the application object first, which takes those off the list.
+    const QStringList args = localArguments(argc, argv);
+    const CommandLine early = parseCommandLine(args);
+    if (!early.error.isEmpty() && !namesQtOption(args)) {
+        print(stderr, QStringLiteral("veltrano: %1\n").arg(early.error));
+        return 2;
+    }
+    if (early.error.isEmpty() && early.version) {
+        QCoreApplication core(argc, argv);
+        setAppIdentity();
+        print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Veltrano"));
-    QtPrompts prompts;
-    MainWindow window({QCoreApplication::applicationDirPath(), &prompts});
-    window.startUp();
+    setAppIdentity();
+    const CommandLine cl = parseCommandLine(QCoreApplication::arguments());
+    if (!cl.error.isEmpty()) {
+        print(stderr, QStringLiteral("veltrano: %1\n").arg(cl.error));
+        return 2;
+    }
+    AppContext ctx = chooseFolders(QCoreApplication::applicationDirPath());
+    if (cl.version) {
+        print(stdout, versionText(ctx));
+        return 0;
+    }
+    QApplication::setWindowIcon(programIcon(ctx.programDir));
+    QtPrompts qtPrompts;
+    DialogFolders prompts(&qtPrompts, ctx.programDir, ctx.documentsDir);
+    ctx.prompts = &prompts;
+    MainWindow window(ctx);
+    startProgram(window, cl);
     return app.exec();
 }
 

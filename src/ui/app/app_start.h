@@ -1,7 +1,53 @@
 #pragma once
-#include <QString>
+// Start-up: the command line, where the program keeps its files, and the first window.
+//
+// A copy of the program in a folder the user may write keeps its settings file and temporary
+// sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
+// user's configuration and cache folders and opens its file dialogs in the user's documents
+// folder. The choice is made once here and handed to every window in the AppContext.
+#include "app_context.h"
+
+#include <QStringList>
 
 namespace veltrano {
-// Runs the program: the main window from start-up to the last window closed.
+
+class MainWindow;
+
+// veltrano [--version] [FILE.qso]
+struct CommandLine {
+    bool version = false;
+    QString projectFile;
+    QString error; // not empty: the arguments were not understood
+};
+CommandLine parseCommandLine(const QStringList &arguments);
+
+QString appVersion();
+// The name shared by the desktop entry, the icon, the metainfo and the MIME package.
+QString appId();
+// Application name, version and desktop entry, set before any folder is looked up.
+void setAppIdentity();
+
+// The desktop entry and the icon of an installed copy: <prefix>/bin/../share. Empty where absent.
+struct InstalledFiles {
+    QString desktopEntry;
+    QString icon;
+};
+InstalledFiles findInstalledFiles(const QString &programDir);
+
+// True when the program may write into the folder. The superuser may write anywhere, so for
+// them a folder whose write permission was taken away still counts as read-only.
+bool folderWritable(const QString &dir);
+
+// Where the program keeps its files (prompts left unset).
+AppContext chooseFolders(const QString &programDir);
+
+// What --version prints: the version and the chosen folders.
+QString versionText(const AppContext &ctx);
+
+// The start-up rules, then the project named on the command line.
+void startProgram(MainWindow &window, const CommandLine &commandLine);
+
+// Runs the program: a command-line request, or the main window until the last window closes.
 int runVeltrano(int argc, char **argv);
+
 } // namespace veltrano

@@ -192,7 +192,7 @@ void MainWindow::logWhiteHandler()
 
 void MainWindow::startUp()
 {
-    QFile f(QDir(m_ctx.programDir).filePath(QString::fromLatin1(kSettingsFileName)));
+    QFile f(QDir(m_ctx.settingsFolder()).filePath(QString::fromLatin1(kSettingsFileName)));
     std::optional<QString> style;
     if (f.open(QIODevice::ReadOnly))
         style = readOsStyle(f.readAll());

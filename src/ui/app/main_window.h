@@ -61,6 +61,8 @@ public:
     void resetDesigner();
     void openSettings();
     void open_data();
+    // Reads a project file into the card; a file that does not read gives the usual message.
+    bool openProject(const QString &path);
     void save_data();
     void importAdif();
     void applyImported(const QsoRecord &r);

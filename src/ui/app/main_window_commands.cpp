@@ -77,8 +77,12 @@ void MainWindow::save_data()
 void MainWindow::open_data()
 {
     const QString path = m_ctx.prompts->openFile(this, {u8(kProjectTitle), u8(kProjectFilter), {}, {}});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+bool MainWindow::openProject(const QString &path)
+{
     std::optional<CardProject> read;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
@@ -87,7 +91,7 @@ void MainWindow::open_data()
     if (!read) {
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8(kBadProject), MessageIcon::Information,
                                MessageButtons::Ok);
-        return;
+        return false;
     }
     const CardProject &in = *read;
     m_p.pending = in.pending;
@@ -114,6 +118,7 @@ void MainWindow::open_data()
     repaint();
     load_background();
     setProjectCaption(QFileInfo(path).fileName());
+    return true;
 }
 
 // ---- Formatting ---------------------------------------------------------------------------

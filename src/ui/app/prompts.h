@@ -1,6 +1,8 @@
 #pragma once
 // Every modal question the program asks goes through here: the program answers with the Qt
 // dialogs, tests with a scripted fake that also records what was asked.
+#include "app_context.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -50,11 +52,5 @@ private:
 
 // "Desc (*.a)|*.a|All|*.*" as a Qt name filter list.
 QString qtNameFilters(const QString &filter);
-
-// What every window needs from start-up: the program's folder and the prompts.
-struct AppContext {
-    QString programDir;
-    Prompts *prompts = nullptr;
-};
 
 } // namespace veltrano

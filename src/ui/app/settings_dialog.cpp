@@ -67,8 +67,10 @@ void SettingsDialog::choose(int style)
 
 void SettingsDialog::confirm()
 {
-    const QString error = saveFileAtomically(
-        QDir(m_host->context().programDir).filePath(QString::fromLatin1(kSettingsFileName)), writeOsStyle(m_choice));
+    const QString folder = m_host->context().settingsFolder();
+    QDir().mkpath(folder); // a per-user settings folder may not exist yet
+    const QString error =
+        saveFileAtomically(QDir(folder).filePath(QString::fromLatin1(kSettingsFileName)), writeOsStyle(m_choice));
     if (!error.isEmpty())
         m_host->context().prompts->message(
             this, QStringLiteral("Veltrano"),

@@ -41,7 +41,7 @@ CardOutput::~CardOutput() { delete m_preview; }
 
 QString CardOutput::sheetFilePath() const
 {
-    return QDir(m_ctx.programDir).filePath(QString::fromLatin1(kSheetFileName));
+    return QDir(m_ctx.sheetFolder()).filePath(QString::fromLatin1(kSheetFileName));
 }
 
 bool CardOutput::GetShot()
@@ -57,6 +57,7 @@ bool CardOutput::GetShot()
     } else {
         m_sheet = composeSheet(QImage(), QString());
     }
+    QDir().mkpath(m_ctx.sheetFolder()); // a per-user cache folder may not exist yet
     const QString error = saveBmp(m_sheet, sheetFilePath());
     if (m_preview)
         m_preview->sheetRewritten();

@@ -1,0 +1,26 @@
+#pragma once
+// What every window needs from start-up: where the program keeps its files, and the prompts.
+// Start-up chooses it once (app_start.h) and hands it down by value, so a test can point it at
+// any folder.
+#include <QString>
+
+namespace veltrano {
+
+class Prompts;
+
+struct AppContext {
+    QString programDir; // the folder that holds the executable
+    Prompts *prompts = nullptr;
+    // Where the settings file and the temporary sheet live. Empty: beside the program, which is
+    // where a copy in a folder the user owns keeps them.
+    QString settingsDir = {};
+    QString cacheDir = {};
+    // Where file dialogs start until the user has chosen a file; empty: the program's own
+    // choices (its folder for saving a project, the dialog's last folder otherwise).
+    QString documentsDir = {};
+
+    QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
+    QString sheetFolder() const { return cacheDir.isEmpty() ? programDir : cacheDir; }
+};
+
+} // namespace veltrano

@@ -1,0 +1,49 @@
+#include "dialog_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace veltrano {
+
+DialogFolders::DialogFolders(Prompts *inner, QString programDir, QString documentsDir)
+    : m_inner(inner), m_programDir(std::move(programDir)), m_documentsDir(std::move(documentsDir))
+{
+}
+
+FileRequest DialogFolders::placed(const FileRequest &request) const
+{
+    FileRequest r = request;
+    const bool ownChoice = r.directory.isEmpty() || QDir(r.directory) == QDir(m_programDir);
+    if (!m_documentsDir.isEmpty() && ownChoice)
+        r.directory = m_lastFolder.isEmpty() ? m_documentsDir : m_lastFolder;
+    return r;
+}
+
+QString DialogFolders::remember(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        m_lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString DialogFolders::openFile(QWidget *parent, const FileRequest &request)
+{
+    return remember(m_inner->openFile(parent, placed(request)));
+}
+
+QString DialogFolders::saveFile(QWidget *parent, const FileRequest &request)
+{
+    return remember(m_inner->saveFile(parent, placed(request)));
+}
+
+bool DialogFolders::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                            MessageButtons buttons)
+{
+    return m_inner->message(parent, title, text, icon, buttons);
+}
+
+std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial) { return m_inner->font(parent, initial); }
+
+std::optional<QColor> DialogFolders::colour(QWidget *parent) { return m_inner->colour(parent); }
+
+} // namespace veltrano
