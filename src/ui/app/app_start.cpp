@@ -1,7 +1,7 @@
-#include "app_start.h"
+#include "ui/app/app_start.h"
 
-#include "main_window.h"
-#include "prompts.h"
+#include "ui/app/main_window.h"
+#include "ui/common/prompts.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "designer/designer_window.h"
-#include "files/picture_file.h"
-#include "files/settings_file.h"
-#include "help/help_window.h"
-#include "settings_dialog.h"
-#include "switch_box.h"
+#include "ui/designer/designer_window.h"
+#include "core/files/picture_file.h"
+#include "core/files/settings_file.h"
+#include "ui/help/help_window.h"
+#include "ui/app/settings_dialog.h"
+#include "ui/app/switch_box.h"
 
 #include <QCloseEvent>
 #include <QDir>
