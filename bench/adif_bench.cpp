@@ -1,8 +1,8 @@
 // Reads a generated 200,000-QSO standard ADIF log and compares the reader's speed with a plain
 // memchr line scan of the same bytes, then fills the import list from it. Prints MB/s and the
 // ratio; both measured in this run, best of several rounds.
-#include "adif/adif_reader.h"
-#include "adif/import_window.h"
+#include "core/adif/adif_reader.h"
+#include "ui/adif/import_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,3 @@
-#include "app/app_start.h"
+#include "ui/app/app_start.h"
 
 int main(int argc, char **argv) { return veltrano::runVeltrano(argc, argv); }

@@ -1,7 +1,7 @@
 // ADIF: the fixed one-record-per-line layout, standard files as loggers write them, and the
 // import list that copies a contact into the card log.
-#include "adif/import_window.h"
-#include "files/item_text.h"
+#include "ui/adif/import_window.h"
+#include "core/files/item_text.h"
 #include "test_support.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Formatting the current element, the background picture, the help window and the about box.
-#include "files/item_text.h"
-#include "files/project_file.h"
-#include "output/card_output.h"
-#include "help/help_window.h"
+#include "core/files/item_text.h"
+#include "core/files/project_file.h"
+#include "ui/output/card_output.h"
+#include "ui/help/help_window.h"
 #include "test_support.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Start-up, the settings dialog, the log switches and the editor's text commands, driven through
 // the real main window.
-#include "app/switch_box.h"
+#include "ui/app/switch_box.h"
 #include "test_support.h"
 
 #include <QAction>

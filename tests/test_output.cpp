@@ -1,7 +1,7 @@
 // Card output: the capture, the sheet, the preview's zoom and scroll, printing and saving.
-#include "output/card_output.h"
-#include "output/sheet.h"
-#include "output/sheet_printer.h"
+#include "ui/output/card_output.h"
+#include "core/render/sheet.h"
+#include "ui/output/sheet_printer.h"
 #include "test_support.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Item text and the ".qso" project file: the format on its own, then saving and opening through
 // the main window.
-#include "files/item_text.h"
-#include "files/project_file.h"
-#include "files/save_file.h"
+#include "core/files/item_text.h"
+#include "core/files/project_file.h"
+#include "core/files/save_file.h"
 #include "test_support.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the widget tests: scripted prompts and a main window in a temporary program folder.
-#include "app/main_window.h"
-#include "app/prompts.h"
+#include "ui/app/main_window.h"
+#include "ui/common/prompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -138,9 +138,9 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
 
 } // namespace veltrano::test
 
-#include "designer/card_label.h"
-#include "designer/designer_window.h"
-#include "designer/line_widget.h"
+#include "ui/designer/card_label.h"
+#include "ui/designer/designer_window.h"
+#include "ui/designer/line_widget.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "adif_reader.h"
+#include "core/adif/adif_reader.h"
 
-#include "files/item_text.h"
+#include "core/files/item_text.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "item_text.h"
+#include "core/files/item_text.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "core/files/picture_file.h"
 
 #include <QImageReader>
 

@@ -1,6 +1,6 @@
-#include "project_file.h"
+#include "core/files/project_file.h"
 
-#include "item_text.h"
+#include "core/files/item_text.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 // The ".qso" project file: 136 items on 26 lines of item text.
-#include "model/card_project.h"
+#include "core/model/card_project.h"
 
 #include <QByteArray>
 #include <QStringList>

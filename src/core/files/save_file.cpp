@@ -1,4 +1,4 @@
-#include "save_file.h"
+#include "core/files/save_file.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
-#include "settings_file.h"
+#include "core/files/settings_file.h"
 
-#include "item_text.h"
+#include "core/files/item_text.h"
 
 namespace veltrano {
 

@@ -1,6 +1,6 @@
-#include "card_project.h"
+#include "core/model/card_project.h"
 
-#include "files/item_text.h"
+#include "core/files/item_text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The card model: plain data, the one source of truth for the whole run. The main window is its
 // editor, the designer draws it, the project file stores it.
-#include "colour_value.h"
-#include "element_table.h"
+#include "core/model/colour_value.h"
+#include "core/model/element_table.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "colour_value.h"
+#include "core/model/colour_value.h"
 
 #include <array>
 

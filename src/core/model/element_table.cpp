@@ -1,4 +1,4 @@
-#include "element_table.h"
+#include "core/model/element_table.h"
 
 namespace veltrano {
 

@@ -2,7 +2,7 @@
 // The fifteen card elements, described once. Editor rows, designer labels, defaults and loops
 // are all built from this table; orders that differ from it (composition, file, clear) are
 // short id lists beside the code that uses them.
-#include "colour_value.h"
+#include "core/model/colour_value.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "import_window.h"
+#include "ui/adif/import_window.h"
 
-#include "app/main_window.h"
+#include "ui/app/main_window.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // "Импорт": the contacts of an ADIF file in a list; the taken one goes into the card log.
 // The main window is disabled while the list is open and enabled however it closes.
-#include "adif/adif_reader.h"
+#include "core/adif/adif_reader.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "app_start.h"
+#include "ui/app/app_start.h"
 
-#include "dialog_folders.h"
-#include "files/settings_file.h"
-#include "main_window.h"
-#include "output/card_output.h"
-#include "prompts.h"
+#include "core/files/settings_file.h"
+#include "ui/app/dialog_folders.h"
+#include "ui/app/main_window.h"
+#include "ui/common/prompts.h"
+#include "ui/output/card_output.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,7 +5,7 @@
 // sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
 // user's configuration and cache folders and opens its file dialogs in the user's documents
 // folder. The choice is made once here and handed to every window in the AppContext.
-#include "app_context.h"
+#include "ui/common/app_context.h"
 
 #include <QStringList>
 

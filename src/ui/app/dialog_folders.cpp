@@ -1,4 +1,4 @@
-#include "dialog_folders.h"
+#include "ui/app/dialog_folders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // that would open in the program's folder, or wherever the dialog likes, opens in the folder of
 // the last file chosen, and before any in the user's documents folder. Everything else passes
 // through to the prompts it wraps unchanged.
-#include "prompts.h"
+#include "ui/common/prompts.h"
 
 namespace veltrano {
 

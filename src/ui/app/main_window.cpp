@@ -1,12 +1,12 @@
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "designer/designer_window.h"
-#include "files/picture_file.h"
-#include "files/settings_file.h"
-#include "help/help_window.h"
-#include "settings_dialog.h"
-#include "return_key.h"
-#include "switch_box.h"
+#include "core/files/picture_file.h"
+#include "core/files/settings_file.h"
+#include "ui/common/return_key.h"
+#include "ui/app/settings_dialog.h"
+#include "ui/app/switch_box.h"
+#include "ui/designer/designer_window.h"
+#include "ui/help/help_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

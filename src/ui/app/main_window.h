@@ -10,10 +10,10 @@
 // The main window holds the one CardProject; every other window reads and writes it through
 // this window and nothing keeps a private copy. Each field has one home control here and the
 // two are kept in step both ways.
-#include "model/card_project.h"
-#include "prompts.h"
-#include "designer/designer_window.h"
-#include "help/help_window.h"
+#include "core/model/card_project.h"
+#include "ui/common/prompts.h"
+#include "ui/designer/designer_window.h"
+#include "ui/help/help_window.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,12 +1,12 @@
 // The editor's commands: clear and sample, project file, formatting, background, import, help.
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "adif/import_window.h"
-#include "files/picture_file.h"
-#include "files/project_file.h"
-#include "files/save_file.h"
-#include "help/help_window.h"
-#include "switch_box.h"
+#include "ui/adif/import_window.h"
+#include "core/files/picture_file.h"
+#include "core/files/project_file.h"
+#include "core/files/save_file.h"
+#include "ui/help/help_window.h"
+#include "ui/app/switch_box.h"
 
 #include <QCheckBox>
 #include <QDir>

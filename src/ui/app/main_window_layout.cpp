@@ -1,6 +1,6 @@
 // The data editor's controls and menus, laid out to the twip from small tables.
-#include "main_window.h"
-#include "switch_box.h"
+#include "ui/app/main_window.h"
+#include "ui/app/switch_box.h"
 
 #include <QAction>
 #include <QGroupBox>

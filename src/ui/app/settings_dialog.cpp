@@ -1,8 +1,8 @@
-#include "settings_dialog.h"
+#include "ui/app/settings_dialog.h"
 
-#include "files/save_file.h"
-#include "files/settings_file.h"
-#include "main_window.h"
+#include "core/files/save_file.h"
+#include "core/files/settings_file.h"
+#include "ui/app/main_window.h"
 
 #include <QCloseEvent>
 #include <QDir>

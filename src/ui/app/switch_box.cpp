@@ -1,4 +1,4 @@
-#include "switch_box.h"
+#include "ui/app/switch_box.h"
 
 namespace veltrano {
 

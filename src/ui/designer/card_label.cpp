@@ -1,4 +1,4 @@
-#include "card_label.h"
+#include "ui/designer/card_label.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,9 @@
 // Composition: the card built from the model, step by step; a step that cannot apply a value
 // leaves that property as it was and the next step runs.
-#include "designer_window.h"
+#include "ui/designer/designer_window.h"
 
-#include "card_label.h"
-#include "line_widget.h"
+#include "ui/designer/card_label.h"
+#include "ui/designer/line_widget.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "designer_window.h"
+#include "ui/designer/designer_window.h"
 
-#include "app/main_window.h"
-#include "card_label.h"
-#include "line_widget.h"
-#include "output/card_output.h"
+#include "ui/app/main_window.h"
+#include "ui/designer/card_label.h"
+#include "ui/designer/line_widget.h"
+#include "ui/output/card_output.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 // "Конструктор": the card as it will be printed. Composes from the model each time it becomes
 // the active window (never on a mere repaint); the texts are dragged into place here.
-#include "app/prompts.h"
-#include "model/card_project.h"
+#include "ui/common/prompts.h"
+#include "core/model/card_project.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "line_widget.h"
+#include "ui/designer/line_widget.h"
 
 #include <QPainter>
 

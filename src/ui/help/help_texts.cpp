@@ -1,5 +1,5 @@
 // The eight help topics: titles and texts exactly as the help window shows them.
-#include "help_window.h"
+#include "ui/help/help_window.h"
 
 #include <array>
 #include <vector>

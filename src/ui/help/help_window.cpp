@@ -1,6 +1,6 @@
-#include "help_window.h"
+#include "ui/help/help_window.h"
 
-#include "app/main_window.h"
+#include "ui/app/main_window.h"
 
 #include <QEvent>
 #include <QFrame>

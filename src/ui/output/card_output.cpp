@@ -1,9 +1,9 @@
-#include "card_output.h"
+#include "ui/output/card_output.h"
 
-#include "designer/designer_window.h"
-#include "files/save_file.h"
-#include "output/sheet.h"
-#include "preview_window.h"
+#include "ui/designer/designer_window.h"
+#include "core/files/save_file.h"
+#include "core/render/sheet.h"
+#include "ui/output/preview_window.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // The card leaving the designer: `GetShot` renders the designer's card rectangle once and fills
 // the card picture and every sheet slot from it, then writes the temporary sheet file.
-#include "app/prompts.h"
-#include "model/card_project.h"
-#include "preview_window.h"
+#include "ui/common/prompts.h"
+#include "core/model/card_project.h"
+#include "ui/output/preview_window.h"
 
 #include <QImage>
 #include <QPointer>

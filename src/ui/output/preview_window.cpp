@@ -1,9 +1,9 @@
-#include "preview_window.h"
+#include "ui/output/preview_window.h"
 
-#include "app/main_window.h"
-#include "card_output.h"
-#include "output/sheet.h"
-#include "sheet_printer.h"
+#include "ui/app/main_window.h"
+#include "ui/output/card_output.h"
+#include "core/render/sheet.h"
+#include "ui/output/sheet_printer.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // "Печать": the sheet as read back from the temporary sheet file, at a zoom, with scroll bars
 // that move it in whole centimetres. Printing and saving use the composed sheet itself.
-#include "app/prompts.h"
+#include "ui/common/prompts.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "sheet_printer.h"
+#include "ui/output/sheet_printer.h"
 
 #include <QPageLayout>
 #include <QPainter>

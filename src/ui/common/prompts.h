@@ -1,7 +1,7 @@
 #pragma once
 // Every modal question the program asks goes through here: the program answers with the Qt
 // dialogs, tests with a scripted fake that also records what was asked.
-#include "app_context.h"
+#include "ui/common/app_context.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "return_key.h"
+#include "ui/common/return_key.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "sheet.h"
+#include "core/render/sheet.h"
 
 #include <QPainter>
 
