@@ -7,5 +7,7 @@
 namespace veltrano {
 
 QImage readPicture(const QString &path, QString *error = nullptr);
+// The same for a picture already in memory.
+QImage readPictureData(const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace veltrano
