@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 
 namespace veltrano {

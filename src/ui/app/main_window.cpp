@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace veltrano {
 
