@@ -1,6 +1,8 @@
 #pragma once
 // Item text: comma-separated Windows-1251 lines, the format of the project file, the settings
 // file and the fixed-layout ADIF lines. Pure functions over bytes and strings.
+#include "core/model/item_number.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,6 @@ struct Item {
     QString text;      // the item's characters (without quotes)
     bool quoted = false;
 };
-
-// A bare item read as a number: optional sign, digits with an optional point, optional
-// exponent; blanks around it allowed. Never the locale's form.
-std::optional<double> parseItemNumber(const QString &s);
 
 // Windows-1251 both ways. `encode1251` writes '?' for characters the code page cannot hold.
 QString decode1251(const QByteArray &bytes);

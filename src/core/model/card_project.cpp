@@ -1,6 +1,6 @@
 #include "core/model/card_project.h"
 
-#include "core/files/item_text.h"
+#include "core/model/item_number.h"
 
 #include <algorithm>
 
@@ -134,6 +134,16 @@ bool positions(CardProject &p)
     }
     p.s_form = 1;
     return true;
+}
+
+CardProject replaceOnOpen(const CardProject &current, CardProject read)
+{
+    for (int i = 0; i < kElementCount; ++i) {
+        read.elements[std::size_t(i)].top = current.elements[std::size_t(i)].top;
+        read.elements[std::size_t(i)].left = current.elements[std::size_t(i)].left;
+    }
+    read.background = current.background;
+    return read;
 }
 
 void clearCard(CardProject &p)

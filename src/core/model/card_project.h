@@ -110,6 +110,13 @@ void resetPositions(CardProject &p);
 // that is not a number (s_form then stays 2). Returns whether all were applied.
 bool positions(CardProject &p);
 
+// Opening a project: the card read from the file replaces the whole model, so every field the
+// file stores comes from it (a field added later cannot be forgotten here). What the file does
+// not decide survives from the card open so far: the positions on the card, which the pending
+// pairs replace only at the next composition, and the background picture last loaded, which
+// stays when the file's picture cannot be read.
+CardProject replaceOnOpen(const CardProject &current, CardProject read);
+
 // The three text commands of the editor.
 void clearCard(CardProject &p);
 void clearLog(CardProject &p);

@@ -1,6 +1,10 @@
 #include "core/render/sheet.h"
 
+#include "core/render/card_painter.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 namespace veltrano {
 
@@ -27,6 +31,30 @@ QImage composeSheet(const QImage &card, const QString &cardsPerSheet)
     QPainter p(&sheet);
     for (const QPoint &slot : cardSlots(cardsPerSheet))
         p.drawImage(slot, card);
+    return sheet;
+}
+
+void drawSheet(QPainter &painter, const CardComposition &card, const QString &cardsPerSheet, const QRectF &target)
+{
+    const double sx = target.width() / kSheetSize.width();
+    const double sy = target.height() / kSheetSize.height();
+    painter.fillRect(target, Qt::white);
+    for (const QPoint &slot : cardSlots(cardsPerSheet))
+        drawCard(painter, card,
+                 QRectF(target.x() + slot.x() * sx, target.y() + slot.y() * sy, kCardImageSize.width() * sx,
+                        kCardImageSize.height() * sy));
+}
+
+QImage renderSheet(const CardComposition &card, const QString &cardsPerSheet, double dpi)
+{
+    const double scale = dpi / 96.0;
+    const QSize size(int(std::lround(kSheetSize.width() * scale)), int(std::lround(kSheetSize.height() * scale)));
+    QImage sheet(size, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    sheet.setDotsPerMeterX(dotsPerMeter);
+    sheet.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&sheet);
+    drawSheet(painter, card, cardsPerSheet, QRectF(QPointF(0, 0), QSizeF(size)));
     return sheet;
 }
 

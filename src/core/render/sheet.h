@@ -1,11 +1,16 @@
 #pragma once
-// The print sheet and the preview's measures: pure functions of the card image and the texts
-// the user typed.
+// The print sheet and the preview's measures: pure functions of the card and the texts the user
+// typed. Sheet pixels are designer pixels: one card image is 523 x 329 of them.
+#include "core/render/card_composition.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QVector>
+
+class QPainter;
+class QRectF;
 
 namespace veltrano {
 
@@ -17,6 +22,11 @@ QVector<QPoint> cardSlots(const QString &cardsPerSheet);
 
 // A white sheet with the card image at every slot.
 QImage composeSheet(const QImage &card, const QString &cardsPerSheet);
+
+// The sheet painter: a white sheet of kSheetSize drawn into `target` (the painter's units) with
+// the composed card drawn at every slot, at whatever resolution the painter has.
+void drawSheet(QPainter &painter, const CardComposition &card, const QString &cardsPerSheet, const QRectF &target);
+QImage renderSheet(const CardComposition &card, const QString &cardsPerSheet, double dpi = 96);
 
 // Preview lengths are centimetres on a 96 dpi screen.
 int cmToPixels(double cm);

@@ -1,6 +1,6 @@
 #include "ui/adif/import_window.h"
 
-#include "ui/app/main_window.h"
+#include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 
 namespace veltrano {
@@ -64,7 +63,7 @@ QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) cons
     return QString::fromUtf8(kColumns[std::size_t(section)].heading);
 }
 
-ImportWindow::ImportWindow(const AdifResult &result, MainWindow *host) : QWidget(nullptr), m_host(host)
+ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -111,22 +110,21 @@ ImportWindow::ImportWindow(const AdifResult &result, MainWindow *host) : QWidget
     connect(ok, &QPushButton::clicked, this, &ImportWindow::take);
     connect(m_list, &QTreeView::doubleClicked, this, &ImportWindow::take);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void ImportWindow::take()
 {
     const QModelIndex current = m_list->currentIndex();
     if (current.isValid())
-        m_host->applyImported(m_model->record(current.row()));
+        emit contactTaken(m_model->record(current.row()));
     close();
 }
 
 void ImportWindow::closeEvent(QCloseEvent *e)
 {
-    m_host->setEnabled(true);
     QWidget::closeEvent(e);
+    emit closed();
 }
 
 } // namespace veltrano

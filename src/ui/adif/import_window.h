@@ -1,6 +1,7 @@
 #pragma once
-// "Импорт": the contacts of an ADIF file in a list; the taken one goes into the card log.
-// The main window is disabled while the list is open and enabled however it closes.
+// "Импорт": the contacts of an ADIF file in a list; the taken one is handed on (`contactTaken`)
+// for the card log. The main window is disabled while the list is open and enabled however it
+// closes (`closed`).
 #include "core/adif/adif_reader.h"
 
 #include <QAbstractTableModel>
@@ -12,8 +13,6 @@ class QTreeView;
 class QLabel;
 
 namespace veltrano {
-
-class MainWindow;
 
 // A view over the records: no widget per row, so a big log lists at once.
 class QsoListModel : public QAbstractTableModel {
@@ -38,16 +37,19 @@ std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *par
 class ImportWindow : public QWidget {
     Q_OBJECT
 public:
-    ImportWindow(const AdifResult &result, MainWindow *host);
+    explicit ImportWindow(const AdifResult &result);
     QTreeView *list() const { return m_list; }
 
     void take(); // OK and double click
+
+signals:
+    void contactTaken(const veltrano::QsoRecord &contact);
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    MainWindow *m_host;
     QTreeView *m_list = nullptr;
     QsoListModel *m_model = nullptr;
 };

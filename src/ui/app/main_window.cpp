@@ -16,7 +16,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 namespace veltrano {
@@ -41,15 +40,6 @@ public:
 
 } // namespace
 
-void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c)
-{
-    QPalette pal = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (QPalette::ColorRole role : roles)
-            pal.setColor(group, role, c);
-    w->setPalette(pal);
-}
-
 MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(std::move(ctx)), m_p(CardProject::initial())
 {
@@ -67,8 +57,7 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     showModel();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 MainWindow::~MainWindow() { delete m_designer; }
@@ -203,8 +192,7 @@ void MainWindow::startUp()
     secondRowHandler();
     if (m_p.winver < QStringLiteral("1") || m_p.winver > QStringLiteral("2")) {
         hide();
-        auto *dlg = new SettingsDialog(this);
-        dlg->show();
+        openSettingsDialog();
     } else {
         show();
     }
@@ -228,7 +216,17 @@ void MainWindow::changeEvent(QEvent *e)
 void MainWindow::openSettings()
 {
     disableForDialog();
-    auto *dlg = new SettingsDialog(this);
+    openSettingsDialog();
+}
+
+void MainWindow::openSettingsDialog()
+{
+    auto *dlg = new SettingsDialog(m_ctx);
+    connect(dlg, &SettingsDialog::styleChosen, this, &MainWindow::setWinver);
+    connect(dlg, &SettingsDialog::closed, this, [this] {
+        setEnabled(true);
+        show();
+    });
     dlg->show();
 }
 
@@ -257,8 +255,11 @@ void MainWindow::paintEvent(QPaintEvent *e)
 
 DesignerWindow *MainWindow::designer()
 {
-    if (!m_designer)
-        m_designer = new DesignerWindow(m_p, m_ctx, this);
+    if (!m_designer) {
+        m_designer = new DesignerWindow(m_p, m_ctx);
+        connect(m_designer, &DesignerWindow::closeRequested, this, &MainWindow::closeDesigner);
+        connect(m_designer, &DesignerWindow::resetRequested, this, &MainWindow::resetDesigner);
+    }
     return m_designer;
 }
 

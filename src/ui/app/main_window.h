@@ -1,17 +1,21 @@
 #pragma once
-// Veltrano, a QSL card designer. Map of the program:
+// Veltrano, a QSL card designer. Map of the program (arrows point down only):
 //
 //   veltrano_core   model/ (CardProject, element table, colours), files/ (item text, project
-//                   and settings files), adif/ (ADIF reader), output/ (sheet layout)
-//   veltrano_ui     app/ (this main window: the data editor that owns the CardProject, start-up,
-//                   settings dialog, commands), designer/ (card composition and dragging),
-//                   output/ (capture, preview, printing), adif/ (import list), help/
+//                   and settings files, pictures), adif/ (ADIF reader), render/ (the card as
+//                   a composed value, the card and sheet painters, a contact taken onto a card)
+//   veltrano_ui     common/ (twips, centring, palette roles, the prompts seam),
+//                   app/ (this main window: the data editor that owns the CardProject, start-up,
+//                   settings dialog, commands; it connects the other windows' signals),
+//                   designer/ (shows the composed card, dragging), output/ (capture, preview,
+//                   printing), adif/ (import list), help/
 //
-// The main window holds the one CardProject; every other window reads and writes it through
-// this window and nothing keeps a private copy. Each field has one home control here and the
-// two are kept in step both ways.
+// The main window holds the one CardProject; no other window includes this header: they emit
+// signals (close, reset, a contact taken, a style chosen) that this window connects. Each field
+// has one home control here and the two are kept in step both ways.
 #include "core/model/card_project.h"
 #include "ui/common/prompts.h"
+#include "ui/common/window_helpers.h"
 #include "ui/designer/designer_window.h"
 #include "ui/help/help_window.h"
 
@@ -97,6 +101,7 @@ private:
     void secondRowHandler();
     void logWhiteHandler();
     void setProjectCaption(const QString &fileName);
+    void openSettingsDialog();
 
     AppContext m_ctx;
     CardProject m_p;
@@ -120,11 +125,5 @@ private:
     QPointer<DesignerWindow> m_designer;
     QPointer<HelpWindow> m_help;
 };
-
-// Sets colour roles of a widget in every colour group (enabled, inactive, disabled alike).
-void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c);
-
-// Twips to pixels at 96 dpi.
-constexpr int twips(int t) { return (t + 7) / 15; }
 
 } // namespace veltrano

@@ -5,6 +5,7 @@
 #include "core/files/picture_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
+#include "core/render/contact_card.h"
 #include "ui/help/help_window.h"
 #include "ui/app/switch_box.h"
 
@@ -93,28 +94,12 @@ bool MainWindow::openProject(const QString &path)
                                MessageButtons::Ok);
         return false;
     }
-    const CardProject &in = *read;
-    m_p.pending = in.pending;
-    m_p.s_form = 2;
-    for (int i = 0; i < kElementCount; ++i) {
-        CardElement &e = m_p.elements[std::size_t(i)];
-        const CardElement &r = in.elements[std::size_t(i)];
-        e.text = r.text;
-        e.size_text = r.size_text;
-        e.font_name = r.font_name;
-        e.bold = r.bold;
-        e.italic = r.italic;
-        e.color = r.color;
-    }
-    m_p.to_radio = in.to_radio;
-    m_p.rows = in.rows;
-    m_p.pictpath = in.pictpath;
-    m_p.winver = in.winver;
+    m_p = replaceOnOpen(m_p, *read);
     showModel();
-    // Each switch's handling runs only where the value changes, in the file's order.
-    setSwitch(Switch::LogWhite, in.log_white);
-    setSwitch(Switch::SecondRowOn, in.second_row_on);
-    setSwitch(Switch::LogOn, in.log_on);
+    // Each switch's handling runs only where its box changes, in the file's order.
+    setSwitch(Switch::LogWhite, m_p.log_white);
+    setSwitch(Switch::SecondRowOn, m_p.second_row_on);
+    setSwitch(Switch::LogOn, m_p.log_on);
     repaint();
     load_background();
     setProjectCaption(QFileInfo(path).fileName());
@@ -225,18 +210,15 @@ void MainWindow::importAdif()
         setEnabled(true);
         return;
     }
-    auto *w = new ImportWindow(*result, this);
+    auto *w = new ImportWindow(*result);
+    connect(w, &ImportWindow::contactTaken, this, &MainWindow::applyImported);
+    connect(w, &ImportWindow::closed, this, [this] { setEnabled(true); });
     w->show();
 }
 
 void MainWindow::applyImported(const QsoRecord &r)
 {
-    m_p.to_radio = singleLine(r.call);
-    m_p.rows[0].date = singleLine(r.qso_date);
-    m_p.rows[0].utc = singleLine(r.time_on);
-    m_p.rows[0].mhz = singleLine(r.band);
-    m_p.rows[0].two_way = singleLine(r.mode);
-    m_p.rows[0].rst = singleLine(r.rst_sent);
+    takeContact(m_p, r);
     showModel();
 }
 

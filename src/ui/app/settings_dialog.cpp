@@ -2,7 +2,7 @@
 
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
-#include "ui/app/main_window.h"
+#include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -13,7 +13,7 @@
 
 namespace veltrano {
 
-SettingsDialog::SettingsDialog(MainWindow *host) : QWidget(nullptr), m_host(host)
+SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::move(ctx))
 {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,9 +45,7 @@ SettingsDialog::SettingsDialog(MainWindow *host) : QWidget(nullptr), m_host(host
     connect(m_option2, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::confirm);
 
-    // Centred on the screen.
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void SettingsDialog::showEvent(QShowEvent *e)
@@ -62,17 +60,17 @@ void SettingsDialog::showEvent(QShowEvent *e)
 void SettingsDialog::choose(int style)
 {
     m_choice = style;
-    m_host->setWinver(QString::number(style));
+    emit styleChosen(QString::number(style));
 }
 
 void SettingsDialog::confirm()
 {
-    const QString folder = m_host->context().settingsFolder();
+    const QString folder = m_ctx.settingsFolder();
     QDir().mkpath(folder); // a per-user settings folder may not exist yet
     const QString error =
         saveFileAtomically(QDir(folder).filePath(QString::fromLatin1(kSettingsFileName)), writeOsStyle(m_choice));
     if (!error.isEmpty())
-        m_host->context().prompts->message(
+        m_ctx.prompts->message(
             this, QStringLiteral("Veltrano"),
             QString::fromUtf8("Не удалось сохранить стиль оформления в файл opt.opt: ") + error
                 + QString::fromUtf8("\nСтиль действует до закрытия программы."),
@@ -82,9 +80,8 @@ void SettingsDialog::confirm()
 
 void SettingsDialog::closeEvent(QCloseEvent *e)
 {
-    m_host->setEnabled(true);
-    m_host->show();
     QWidget::closeEvent(e);
+    emit closed();
 }
 
 } // namespace veltrano

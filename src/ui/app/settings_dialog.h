@@ -1,19 +1,23 @@
 #pragma once
 // "Настройка": chooses the OS style. Not modal: the main window is hidden (start-up) or disabled
-// (menu) while it is open, and comes back however the dialog closes.
+// (menu) while it is open, and comes back however the dialog closes (`closed`).
+#include "ui/common/prompts.h"
+
 #include <QWidget>
 
 class QRadioButton;
 
 namespace veltrano {
 
-class MainWindow;
-
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsDialog(MainWindow *host);
+    explicit SettingsDialog(AppContext ctx);
     int choice() const { return m_choice; }
+
+signals:
+    void styleChosen(const QString &style);
+    void closed();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -23,7 +27,7 @@ private:
     void choose(int style);
     void confirm();
 
-    MainWindow *m_host;
+    AppContext m_ctx;
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     int m_choice = 1;

@@ -1,14 +1,28 @@
 #pragma once
-// An element's text on the card. Any mouse button pressed on it starts a drag; the label keeps
-// the mouse until the button is released (Qt's implicit grab).
+// The designer's named stand-ins for what the card shows: each carries the text, font, colour,
+// visibility and geometry of its part of the composed card, so that it can be found by name,
+// hit by the mouse and dragged; the pixels come from the card painter alone.
 #include <QLabel>
 
 namespace veltrano {
 
-class CardLabel : public QLabel {
+struct CardText;
+
+class StandInLabel : public QLabel {
     Q_OBJECT
 public:
-    CardLabel(int element, QWidget *parent) : QLabel(parent), m_element(element) {}
+    explicit StandInLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// An element's text on the card. Any mouse button pressed on it starts a drag; the label keeps
+// the mouse until the button is released (Qt's implicit grab).
+class CardLabel : public StandInLabel {
+    Q_OBJECT
+public:
+    CardLabel(int element, QWidget *parent) : StandInLabel(parent), m_element(element) {}
     int element() const { return m_element; }
 
 signals:
@@ -24,5 +38,8 @@ protected:
 private:
     int m_element;
 };
+
+// A stand-in takes the text, font, colour, geometry and visibility of its part of the card.
+void showCardText(QLabel *label, const CardText &t);
 
 } // namespace veltrano

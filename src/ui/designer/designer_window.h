@@ -1,8 +1,10 @@
 #pragma once
-// "Конструктор": the card as it will be printed. Composes from the model each time it becomes
-// the active window (never on a mere repaint); the texts are dragged into place here.
-#include "ui/common/prompts.h"
+// "Конструктор": the card as it will be printed. Composes the card from the model each time it
+// becomes the active window (never on a mere repaint) and shows it through the card painter;
+// the texts are dragged into place here. Closing and resetting are asked of the main window.
 #include "core/model/card_project.h"
+#include "core/render/card_composition.h"
+#include "ui/common/prompts.h"
 
 #include <QWidget>
 
@@ -16,21 +18,28 @@ namespace veltrano {
 
 class CardLabel;
 class LineWidget;
-class MainWindow;
 class CardOutput;
 
 class DesignerWindow : public QWidget {
     Q_OBJECT
 public:
-    DesignerWindow(CardProject &project, AppContext ctx, MainWindow *host);
+    DesignerWindow(CardProject &project, AppContext ctx, QWidget *parent = nullptr);
     ~DesignerWindow() override;
 
     void compose();
+    // The card as shown: the last composition with the elements where the model puts them.
+    CardComposition composition() const;
     int dr() const { return m_dr; }
     CardLabel *elementLabel(ElementId id) const { return m_labels[std::size_t(index(id))]; }
     QComboBox *cardsPerSheet() const { return m_combo1; }
     CardOutput &output() { return *m_output; }
     int compositions() const { return m_compositions; }
+
+signals:
+    void closeRequested();
+    void resetRequested();
+    // A drag moved an element (its position in the model changed).
+    void elementMoved(int element);
 
 protected:
     bool event(QEvent *e) override;
@@ -40,23 +49,22 @@ protected:
 private:
     void buildCard();
     void buildControls();
-    void placeLabel(int element);
-    void composeElement(ElementId id);
-    void setLogLayout(bool twoRows);
+    void showComposition();
     void onPressed(int element);
     void onMoved(int element, QPoint globalPos);
     void onReleased(int element);
 
     CardProject &m_p;
     AppContext m_ctx;
-    MainWindow *m_host;
+    CardComposition m_card;
     std::unique_ptr<CardOutput> m_output;
 
     QLabel *m_image1 = nullptr;
+    QLabel *m_picture1 = nullptr;
     std::array<CardLabel *, kElementCount> m_labels{};
-    std::array<QLabel *, 6> m_headers{};
-    std::array<QLabel *, 11> m_cells{};   // in the log field table's order
-    std::array<LineWidget *, 11> m_grid{};
+    std::array<QLabel *, kHeaderCount> m_headers{};
+    std::array<QLabel *, kLogCellCount> m_cells{}; // in the log field table's order
+    std::array<LineWidget *, kGridLineCount> m_grid{};
     QComboBox *m_combo1 = nullptr;
     int m_dr = 0;
     int m_compositions = 0;

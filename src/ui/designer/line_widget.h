@@ -1,28 +1,26 @@
 #pragma once
-// A straight line on the card (border and log grid), drawn in a widget that covers it.
+// A named stand-in for a straight line of the card (border and log grid): it covers the line's
+// pixels and carries its colour; the card painter draws it.
 #include <QColor>
 #include <QLine>
 #include <QWidget>
 
 namespace veltrano {
 
+struct CardLine;
+
 class LineWidget : public QWidget {
     Q_OBJECT
 public:
-    LineWidget(const QString &name, QLine line, int width, QWidget *parent);
-    void setLine(QLine line);
+    LineWidget(const QString &name, const CardLine &line, QWidget *parent);
+    void display(const CardLine &line);
     QLine line() const { return m_line; }
     int lineWidth() const { return m_width; }
-    void setColour(const QColor &c);
     QColor colour() const { return m_colour; }
 
-protected:
-    void paintEvent(QPaintEvent *e) override;
-
 private:
-    QRect pixelRect() const;
     QLine m_line;
-    int m_width;
+    int m_width = 1;
     QColor m_colour = Qt::black;
 };
 

@@ -1,13 +1,13 @@
 #include "ui/help/help_window.h"
 
-#include "ui/app/main_window.h"
+#include "core/model/colour_value.h"
+#include "ui/common/window_helpers.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace veltrano {
 
@@ -86,8 +86,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr)
         m_texts[std::size_t(i)] = text;
     }
     chooseTopic(1);
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void HelpWindow::chooseTopic(int topic)

@@ -1,11 +1,10 @@
 #include "ui/output/card_output.h"
 
-#include "ui/designer/designer_window.h"
 #include "core/files/save_file.h"
+#include "core/render/card_painter.h"
 #include "core/render/sheet.h"
 #include "ui/output/preview_window.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QBuffer>
@@ -15,8 +14,6 @@ namespace veltrano {
 
 namespace {
 constexpr const char *kBmpFilter = "Точечный рисунок (*.bmp)|*.bmp";
-// The card area plus one column each side, in designer client pixels.
-const QRect kCaptureRect(7, 0, 523, 329);
 } // namespace
 
 QString saveBmp(const QImage &image, const QString &path)
@@ -29,8 +26,8 @@ QString saveBmp(const QImage &image, const QString &path)
     return saveFileAtomically(path, bytes);
 }
 
-CardOutput::CardOutput(DesignerWindow *designer, CardProject &project, AppContext ctx)
-    : m_designer(designer), m_p(project), m_ctx(std::move(ctx))
+CardOutput::CardOutput(QWidget *owner, QLabel *cardPicture, CardSource source, AppContext ctx)
+    : m_owner(owner), m_cardPicture(cardPicture), m_source(std::move(source)), m_ctx(std::move(ctx))
 {
     m_card = QImage(kCardImageSize, QImage::Format_RGB32);
     m_card.fill(Qt::white);
@@ -47,13 +44,13 @@ QString CardOutput::sheetFilePath() const
 bool CardOutput::GetShot()
 {
     // Only the two known OS styles give a capture rectangle; anything else copies nothing.
-    const bool known = m_p.winver == u"1" || m_p.winver == u"2";
+    const CardShot shot = m_source();
+    const bool known = shot.winver == u"1" || shot.winver == u"2";
     if (known) {
-        const QImage shot = m_designer->grab(kCaptureRect).toImage().convertToFormat(QImage::Format_RGB32);
-        m_card = shot;
-        m_sheet = composeSheet(shot, m_designer->cardsPerSheet()->currentText());
-        if (auto *picture1 = m_designer->findChild<QLabel *>(QStringLiteral("Picture1")))
-            picture1->setPixmap(QPixmap::fromImage(m_card));
+        m_card = renderCard(shot.card);
+        m_sheet = composeSheet(m_card, shot.cardsPerSheet);
+        if (m_cardPicture)
+            m_cardPicture->setPixmap(QPixmap::fromImage(m_card));
     } else {
         m_sheet = composeSheet(QImage(), QString());
     }
@@ -62,7 +59,7 @@ bool CardOutput::GetShot()
     if (m_preview)
         m_preview->sheetRewritten();
     if (!error.isEmpty()) {
-        m_ctx.prompts->message(m_designer, QStringLiteral("Veltrano"),
+        m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось записать временный файл листа ")
                                    + QDir::toNativeSeparators(sheetFilePath()) + QStringLiteral(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
@@ -73,11 +70,11 @@ bool CardOutput::GetShot()
 
 void CardOutput::preview()
 {
-    m_designer->repaint();
+    m_owner->repaint();
     GetShot();
     if (!m_preview) {
         m_preview = new PreviewWindow(this, m_ctx);
-        if (const QScreen *s = m_designer->screen())
+        if (const QScreen *s = m_owner->screen())
             m_preview->setGeometry(s->availableGeometry()); // where no window manager maximises
     }
     m_preview->showMaximized();
@@ -88,15 +85,15 @@ void CardOutput::preview()
 
 void CardOutput::saveCard()
 {
-    m_designer->repaint();
+    m_owner->repaint();
     GetShot();
     const QString path =
-        m_ctx.prompts->saveFile(m_designer, {QString(), QString::fromUtf8(kBmpFilter), QStringLiteral("bmp"), {}});
+        m_ctx.prompts->saveFile(m_owner, {QString(), QString::fromUtf8(kBmpFilter), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_card, path);
     if (!error.isEmpty())
-        m_ctx.prompts->message(m_designer, QStringLiteral("Veltrano"),
+        m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось сохранить изображение карточки: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
 }

@@ -1,22 +1,35 @@
 #pragma once
-// The card leaving the designer: `GetShot` renders the designer's card rectangle once and fills
-// the card picture and every sheet slot from it, then writes the temporary sheet file.
+// The card leaving the designer: `GetShot` renders the card the designer shows, through the
+// card painter at 96 dpi, fills the card picture and every sheet slot from that one image, then
+// writes the temporary sheet file. It knows the designer only through the card source.
+#include "core/render/card_composition.h"
 #include "ui/common/prompts.h"
-#include "core/model/card_project.h"
 #include "ui/output/preview_window.h"
 
 #include <QImage>
 #include <QPointer>
 
+#include <functional>
+
+class QLabel;
+
 namespace veltrano {
 
-class DesignerWindow;
+// What a capture takes: the card as shown, the OS style text and the cards-per-sheet text.
+struct CardShot {
+    CardComposition card;
+    QString winver;
+    QString cardsPerSheet;
+};
+using CardSource = std::function<CardShot()>;
 
 constexpr const char *kSheetFileName = "veltrano.bmp";
 
 class CardOutput {
 public:
-    CardOutput(DesignerWindow *designer, CardProject &project, AppContext ctx);
+    // `owner` is the window the output belongs to (dialogs, repaint, screen); `cardPicture`
+    // shows the last card image.
+    CardOutput(QWidget *owner, QLabel *cardPicture, CardSource source, AppContext ctx);
     ~CardOutput();
 
     // Returns false when the temporary sheet file could not be written (the user was told).
@@ -30,8 +43,9 @@ public:
     QString sheetFilePath() const;
 
 private:
-    DesignerWindow *m_designer;
-    CardProject &m_p;
+    QWidget *m_owner;
+    QLabel *m_cardPicture;
+    CardSource m_source;
     AppContext m_ctx;
     QImage m_card;
     QImage m_sheet;

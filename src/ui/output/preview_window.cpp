@@ -1,6 +1,7 @@
 #include "ui/output/preview_window.h"
 
-#include "ui/app/main_window.h"
+#include "core/model/colour_value.h"
+#include "ui/common/window_helpers.h"
 #include "ui/output/card_output.h"
 #include "core/render/sheet.h"
 #include "ui/output/sheet_printer.h"

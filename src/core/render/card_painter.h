@@ -1,0 +1,29 @@
+#pragma once
+// The one drawing of the card. It paints a composed card on any QPainter (a window, an image
+// at any resolution, a PDF, a printer); the designer shows it, and capture, export and printing
+// draw it, so they cannot drift apart.
+#include "core/render/card_composition.h"
+
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+namespace veltrano {
+
+// The card in designer pixels, as the designer shows it: the window's ground in the card image
+// rectangle, the white card, the background picture stretched over it, the border, then the
+// texts and the log back to front. Nothing is clipped: a text dragged off the card is drawn
+// where it stands, and the caller clips.
+void paintCard(QPainter &painter, const CardComposition &card);
+
+// The card image rectangle (kCardImageRect) drawn into `target`, in the painter's units.
+void drawCard(QPainter &painter, const CardComposition &card, const QRectF &target);
+
+// The card image at `dpi` (96 gives 523 x 329 pixels; the image carries that resolution).
+QImage renderCard(const CardComposition &card, double dpi = 96);
+
+// The designer's ground colour around the card.
+QColor cardGround();
+
+} // namespace veltrano

@@ -1,0 +1,21 @@
+#pragma once
+// Helpers every window uses: the twips of the layouts, centring on the screen, palette roles.
+#include <QColor>
+#include <QPalette>
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace veltrano {
+
+// Twips to pixels at 96 dpi.
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+// Puts a window in the middle of its screen's available area.
+void centreOnScreen(QWidget *w);
+
+// Sets colour roles of a widget in every colour group (enabled, inactive, disabled alike).
+void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c);
+
+} // namespace veltrano
