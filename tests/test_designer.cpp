@@ -1,5 +1,6 @@
 // The designer: composition from the model, dragging the texts, reset and close.
 #include "test_support.h"
+#include "ui/output/card_output.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +59,7 @@ private slots:
     void pendingPairThatIsNotANumberStops();
     void resetCancelledChangesNothing();
     void resetRestoresInitialLayout();
+    void resetKeepsOpenPreview();
     void closeAndReopenKeepsPositions();
     void stackingOrder();
 };
@@ -378,6 +380,42 @@ void DesignerTest::resetRestoresInitialLayout()
     QCOMPARE(call->text(), QStringLiteral("QQ1ABC"));
     QCOMPARE(call->font().pointSizeF(), 30.0);
     QCOMPARE(prog.p().element(ElementId::Callsign).left, 72.0f);
+}
+
+// A reset makes only the designer anew: the open preview keeps its sheet, and the next capture
+// from the new designer shows in the same preview.
+void DesignerTest::resetKeepsOpenPreview()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    DesignerWindow *d = openDesigner(prog);
+    d->cardsPerSheet()->setEditText(QStringLiteral("2"));
+    d->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); // "Просмотр"
+    QPointer<PreviewWindow> preview = d->output().previewWindow();
+    QVERIFY(preview && preview->isVisible());
+    const QImage twoCards = d->output().sheet();
+    reactivate(d);
+    d->findChild<QPushButton *>(QStringLiteral("Command4"))->click(); // "Сброс", OK
+    QTRY_VERIFY(prog.w().existingDesigner() && prog.w().existingDesigner() != d);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    DesignerWindow *fresh = prog.w().existingDesigner();
+    QCOMPARE(fresh->output().previewWindow(), preview.data());
+
+    // The preview still prints and saves the last sheet.
+    const QString saved = prog.path(QStringLiteral("sheet.bmp"));
+    prog.prompts.files = {saved};
+    preview->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    QCOMPARE(QImage(saved).convertToFormat(QImage::Format_RGB32), twoCards.convertToFormat(QImage::Format_RGB32));
+
+    fresh->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(fresh->output().previewWindow(), preview.data());
+    QVERIFY(fresh->output().sheet() != twoCards); // one card now: the reset set the count back
+
+    // Closing the main window still takes the preview with it.
+    prog.w().close();
+    QVERIFY(!preview);
 }
 
 void DesignerTest::closeAndReopenKeepsPositions()

@@ -6,6 +6,7 @@
 #include "ui/app/settings_dialog.h"
 #include "ui/app/switch_box.h"
 #include "ui/designer/designer_window.h"
+#include "ui/output/card_output.h"
 #include "ui/help/help_window.h"
 
 #include <QCloseEvent>
@@ -283,8 +284,10 @@ void MainWindow::closeDesigner()
 void MainWindow::resetDesigner()
 {
     // The designer is made anew at its initial layout; the main window shows for a moment as
-    // the old one goes.
+    // the old one goes. An open sheet preview stays, showing the last sheet.
+    QPointer<PreviewWindow> preview;
     if (m_designer) {
+        preview = m_designer->output().releasePreview();
         m_designer->hide();
         m_designer->deleteLater();
         m_designer = nullptr;
@@ -292,6 +295,7 @@ void MainWindow::resetDesigner()
     resetPositions(m_p);
     show();
     hide();
+    designer()->output().adoptPreview(preview);
     openDesigner();
 }
 

@@ -36,6 +36,19 @@ CardOutput::CardOutput(QWidget *owner, QLabel *cardPicture, CardSource source, A
 
 CardOutput::~CardOutput() { delete m_preview; }
 
+PreviewWindow *CardOutput::releasePreview()
+{
+    PreviewWindow *p = m_preview;
+    m_preview = nullptr;
+    return p;
+}
+
+void CardOutput::adoptPreview(PreviewWindow *preview)
+{
+    delete m_preview;
+    m_preview = preview;
+}
+
 QString CardOutput::sheetFilePath() const
 {
     return QDir(m_ctx.sheetFolder()).filePath(QString::fromLatin1(kSheetFileName));
@@ -57,7 +70,7 @@ bool CardOutput::GetShot()
     QDir().mkpath(m_ctx.sheetFolder()); // a per-user cache folder may not exist yet
     const QString error = saveBmp(m_sheet, sheetFilePath());
     if (m_preview)
-        m_preview->sheetRewritten();
+        m_preview->sheetRewritten(m_sheet);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось записать временный файл листа ")
@@ -73,7 +86,7 @@ void CardOutput::preview()
     m_owner->repaint();
     GetShot();
     if (!m_preview) {
-        m_preview = new PreviewWindow(this, m_ctx);
+        m_preview = new PreviewWindow(m_sheet, sheetFilePath(), m_ctx);
         if (const QScreen *s = m_owner->screen())
             m_preview->setGeometry(s->availableGeometry()); // where no window manager maximises
     }

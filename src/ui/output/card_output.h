@@ -40,6 +40,10 @@ public:
     const QImage &cardPicture() const { return m_card; }
     const QImage &sheet() const { return m_sheet; }
     PreviewWindow *previewWindow() const { return m_preview; }
+    // The preview outlives the designer it came from (a reset makes a new one): the old
+    // output lets it go and the new one takes it over.
+    PreviewWindow *releasePreview();
+    void adoptPreview(PreviewWindow *preview);
     QString sheetFilePath() const;
 
 private:

@@ -42,7 +42,8 @@ QFrame *shape(QWidget *parent, const char *name)
 }
 } // namespace
 
-PreviewWindow::PreviewWindow(CardOutput *output, AppContext ctx) : QWidget(nullptr), m_output(output), m_ctx(std::move(ctx))
+PreviewWindow::PreviewWindow(QImage sheet, QString sheetFilePath, AppContext ctx)
+    : QWidget(nullptr), m_ctx(std::move(ctx)), m_sheet(std::move(sheet)), m_sheetFile(std::move(sheetFilePath))
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -149,7 +150,7 @@ void PreviewWindow::paintEvent(QPaintEvent *e)
     // The preview shows what the temporary sheet file holds at this repaint. The picture is
     // decoded again only when the file changed: setting it repaints this window, so doing it
     // on every repaint would never stop repainting.
-    const QFileInfo file(m_output->sheetFilePath());
+    const QFileInfo file(m_sheetFile);
     const SheetStamp stamp{file.lastModified(), file.size()};
     if (!m_shownSheet || *m_shownSheet != stamp) {
         const QImage img(file.filePath());
@@ -164,8 +165,9 @@ void PreviewWindow::paintEvent(QPaintEvent *e)
     QWidget::paintEvent(e);
 }
 
-void PreviewWindow::sheetRewritten()
+void PreviewWindow::sheetRewritten(const QImage &sheet)
 {
+    m_sheet = sheet;
     m_shownSheet.reset();
     update();
 }
@@ -210,7 +212,7 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
 
 void PreviewWindow::printSheet()
 {
-    const QString error = printOnDefaultPrinter(m_output->sheet());
+    const QString error = printOnDefaultPrinter(m_sheet);
     if (!error.isEmpty())
         m_ctx.prompts->message(this, QString::fromUtf8("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
 }
@@ -221,7 +223,7 @@ void PreviewWindow::saveSheet()
         this, {QString(), QString::fromUtf8("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
-    const QString error = saveBmp(m_output->sheet(), path);
+    const QString error = saveBmp(m_sheet, path);
     if (!error.isEmpty())
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось сохранить лист: ") + error, MessageIcon::Warning,

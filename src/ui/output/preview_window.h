@@ -4,6 +4,7 @@
 #include "ui/common/prompts.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -15,12 +16,11 @@ class QScrollBar;
 
 namespace veltrano {
 
-class CardOutput;
-
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    PreviewWindow(CardOutput *output, AppContext ctx);
+    // Shows the sheet file; prints and saves `sheet`, the composed sheet itself.
+    PreviewWindow(QImage sheet, QString sheetFilePath, AppContext ctx);
 
     int count1() const { return m_count1; }
     bool stretching() const { return m_stretch; }
@@ -35,8 +35,9 @@ public:
     void applyTypedZoom();
     void printSheet();
     void saveSheet();
-    // A capture wrote the temporary sheet file anew: the next repaint shows it.
-    void sheetRewritten();
+    // A capture composed `sheet` and wrote the temporary sheet file anew: the next repaint
+    // shows it.
+    void sheetRewritten(const QImage &sheet);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -47,7 +48,8 @@ private:
     void layoutControls(bool onResize);
     void setImageSize(double widthCm, double heightCm);
 
-    CardOutput *m_output;
+    QImage m_sheet;
+    QString m_sheetFile;
     AppContext m_ctx;
     QFrame *m_frame1 = nullptr;
     QComboBox *m_combo1 = nullptr;
