@@ -6,10 +6,134 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace veltrano {
 
 namespace {
+
+// ---- Bytes and encodings ------------------------------------------------------------------
+
+bool isBlank(uchar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Letters, digits and '_' of a field name; bytes above ASCII count as letters, so a name
+// written in Cyrillic is still a name.
+bool isNameByte(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+}
+
+uchar lower(uchar c) { return (c >= 'A' && c <= 'Z') ? uchar(c + 32) : c; }
+
+// The length of the well-formed UTF-8 sequence at p, or 0 where none starts there.
+int utf8Sequence(const uchar *p, const uchar *end)
+{
+    const uchar c = p[0];
+    if (c < 0x80)
+        return 1;
+    int len;
+    uchar lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0)
+            lo = 0xA0; // no overlong forms
+        else if (c == 0xED)
+            hi = 0x9F; // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < len || p[1] < lo || p[1] > hi)
+        return 0;
+    for (int k = 2; k < len; ++k)
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    return len;
+}
+
+bool isUtf8(QByteArrayView v)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(v.data()), *end = p + v.size();
+    while (p < end) {
+        const int n = utf8Sequence(p, end);
+        if (n == 0)
+            return false;
+        p += n;
+    }
+    return true;
+}
+
+// Each field (and each fixed-layout line) decides its own encoding: valid UTF-8 is UTF-8,
+// anything else Windows-1251, so one stray byte cannot spoil a whole log.
+QString decodeText(QByteArrayView v)
+{
+    return isUtf8(v) ? QString::fromUtf8(v) : decode1251(v.toByteArray());
+}
+
+// UTF-16 with a byte-order mark becomes UTF-8; a UTF-8 mark is dropped; anything else is
+// read as it is.
+QByteArrayView withoutMark(QByteArrayView bytes, QByteArray &converted)
+{
+    const auto starts = [&bytes](const char *mark, qsizetype n) {
+        return bytes.size() >= n && std::memcmp(bytes.data(), mark, size_t(n)) == 0;
+    };
+    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+        QStringDecoder dec(starts("\xFF\xFE", 2) ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        converted = QString(dec.decode(bytes.sliced(2))).toUtf8();
+        return converted;
+    }
+    if (starts("\xEF\xBB\xBF", 3))
+        return bytes.sliced(3);
+    return bytes;
+}
+
+// Where an end-of-header tag that starts at `lt` ends: <eoh>, or <eoh:N> with a length that is
+// ignored; -1 where none starts there.
+qsizetype eohTagEnd(const uchar *b, qsizetype n, qsizetype lt)
+{
+    if (lt + 5 > n || lower(b[lt + 1]) != 'e' || lower(b[lt + 2]) != 'o' || lower(b[lt + 3]) != 'h')
+        return -1;
+    qsizetype k = lt + 4;
+    if (b[k] == '>')
+        return k + 1;
+    if (b[k] != ':')
+        return -1;
+    ++k;
+    const qsizetype digits = k;
+    while (k < n && b[k] >= '0' && b[k] <= '9')
+        ++k;
+    if (k == digits)
+        return -1;
+    if (k < n && b[k] == ':') {
+        ++k;
+        while (k < n && isNameByte(b[k]))
+            ++k;
+    }
+    return (k < n && b[k] == '>') ? k + 1 : -1;
+}
+
+// The end of the first end-of-header tag at or after `from`, or -1.
+qsizetype findHeaderEnd(const uchar *b, qsizetype n, qsizetype from)
+{
+    for (qsizetype i = from; i < n;) {
+        const void *lt = std::memchr(b + i, '<', size_t(n - i));
+        if (!lt)
+            return -1;
+        const qsizetype at = static_cast<const uchar *>(lt) - b;
+        const qsizetype end = eohTagEnd(b, n, at);
+        if (end >= 0)
+            return end;
+        i = at + 1;
+    }
+    return -1;
+}
 
 // ---- Fixed layout -------------------------------------------------------------------------
 
@@ -39,7 +163,6 @@ int digitAt(QStringView s, qsizetype pos)
     const QChar c = s[pos - 1];
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; // a non-digit reads as no length
 }
-
 
 // Day, month and two-digit year from YYYYMMDD: 20060612 gives 12.06.06.
 QString reshapeDate(QStringView v)
@@ -113,32 +236,62 @@ bool followsFixedLayout(QStringView rawLine)
     return true;
 }
 
-bool isFixedLayoutFile(QStringView text)
+// The lines of the text, split at every CR and every LF, as byte ranges.
+struct LineRange {
+    qsizetype start, end;
+};
+QVector<LineRange> splitLines(const uchar *b, qsizetype n)
 {
+    QVector<LineRange> lines;
     qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        const QStringView line = text.mid(start, end - start);
-        if (line.contains(u'<') && !followsFixedLayout(line))
+    for (qsizetype i = 0; i < n; ++i) {
+        if (b[i] == '\r' || b[i] == '\n') {
+            lines.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    lines.push_back({start, n});
+    return lines;
+}
+
+// The index of the first line after the header, 0 where there is none: a header ends with the
+// line holding the first end-of-header tag, and no line up to it follows the fixed layout.
+qsizetype firstLineAfterHeader(const uchar *b, qsizetype n, const QVector<LineRange> &lines)
+{
+    const qsizetype eoh = findHeaderEnd(b, n, 0);
+    if (eoh < 0)
+        return 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArrayView raw(b + lines[i].start, lines[i].end - lines[i].start);
+        if (raw.contains('<') && followsFixedLayout(decodeText(raw)))
+            return 0;
+        if (lines[i].end >= eoh)
+            return i + 1;
+    }
+    return 0;
+}
+
+bool isFixedLayoutFile(const uchar *b, const QVector<LineRange> &lines, qsizetype first)
+{
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QByteArrayView raw(b + lines[i].start, lines[i].end - lines[i].start);
+        if (raw.contains('<') && !followsFixedLayout(decodeText(raw)))
             return false;
-        if (end >= text.size())
-            break;
-        start = end + 1;
     }
     return true;
 }
 
-AdifResult readFixed(const QString &text)
+AdifResult readFixed(const uchar *b, const QVector<LineRange> &lines, qsizetype first)
 {
     AdifResult r;
     r.fixedLayout = true;
-    ItemTextReader reader(text);
-    while (auto item = reader.next()) {
-        QsoRecord rec = parseFixedLine(item->text);
-        if (!rec.stx.isEmpty())
-            r.records.push_back(std::move(rec));
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        ItemTextReader reader(decodeText(QByteArrayView(b + lines[i].start, lines[i].end - lines[i].start)));
+        while (auto item = reader.next()) {
+            QsoRecord rec = parseFixedLine(item->text);
+            if (!rec.stx.isEmpty())
+                r.records.push_back(std::move(rec));
+        }
     }
     return r;
 }
@@ -146,29 +299,24 @@ AdifResult readFixed(const QString &text)
 // ---- Standard ADIF ------------------------------------------------------------------------
 
 enum Field { Call, QsoDate, TimeOn, TimeOff, Mode, Freq, Band, RstSent, RstRcvd, Stx, StxString, Comment, FieldCount };
-constexpr std::array<const char16_t *, FieldCount> kFieldNames = {
-    u"CALL", u"QSO_DATE", u"TIME_ON", u"TIME_OFF", u"MODE", u"FREQ", u"BAND",
-    u"RST_SENT", u"RST_RCVD", u"STX", u"STX_STRING", u"COMMENT",
+constexpr std::array<const char *, FieldCount> kFieldNames = {
+    "call", "qso_date", "time_on", "time_off", "mode", "freq", "band",
+    "rst_sent", "rst_rcvd", "stx", "stx_string", "comment",
 };
 
-// ASCII case-insensitive equality with an upper-case name; this runs for every field of a
-// log, so it avoids the general Unicode comparison.
-bool sameName(QStringView name, const char16_t *upper)
+// ASCII case-insensitive equality with a lower-case name.
+bool sameName(QByteArrayView name, const char *lowerName)
 {
-    qsizetype i = 0;
-    for (; upper[i]; ++i) {
-        if (i >= name.size())
+    const qsizetype len = qsizetype(std::strlen(lowerName));
+    if (name.size() != len)
+        return false;
+    for (qsizetype i = 0; i < len; ++i)
+        if (lower(uchar(name[i])) != uchar(lowerName[i]))
             return false;
-        char16_t c = name[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-        if (c != upper[i])
-            return false;
-    }
-    return i == name.size();
+    return true;
 }
 
-int fieldIndex(QStringView name)
+int fieldIndex(QByteArrayView name)
 {
     for (int i = 0; i < FieldCount; ++i)
         if (sameName(name, kFieldNames[std::size_t(i)]))
@@ -176,62 +324,63 @@ int fieldIndex(QStringView name)
     return -1;
 }
 
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
 // A '<' at `i` that opens something shaped like a tag: <NAME> or <NAME:digits...>.
-bool looksLikeTag(QStringView t, qsizetype i)
+bool looksLikeTag(const uchar *t, qsizetype n, qsizetype i)
 {
-    if (i >= t.size() || t[i] != u'<')
+    if (i >= n || t[i] != '<')
         return false;
     qsizetype k = i + 1;
     const qsizetype nameStart = k;
-    while (k < t.size() && isNameChar(t[k]))
+    while (k < n && isNameByte(t[k]))
         ++k;
-    if (k == nameStart || k >= t.size())
+    if (k == nameStart || k >= n)
         return false;
-    if (t[k] == u'>')
+    if (t[k] == '>')
         return true;
-    return t[k] == u':' && k + 1 < t.size() && t[k + 1] >= u'0' && t[k + 1] <= u'9';
+    return t[k] == ':' && k + 1 < n && t[k + 1] >= '0' && t[k + 1] <= '9';
 }
 
-bool landsOnTag(QStringView t, qsizetype i)
+bool landsOnTag(const uchar *t, qsizetype n, qsizetype i)
 {
-    while (i < t.size() && t[i].isSpace())
+    while (i < n && isBlank(t[i]))
         ++i;
-    return i >= t.size() || t[i] == u'<';
+    return i >= n || t[i] == '<';
 }
 
-// Characters whose UTF-8 encoding takes `bytes` bytes, from `start`.
-qsizetype charsForUtf8Bytes(QStringView t, qsizetype start, qsizetype bytes)
+// How many bytes a value with the declared length takes. The length is taken as bytes when a
+// tag (or the end) follows them; otherwise as characters (UTF-8 sequences, or single bytes
+// where none is valid), as long as no tag stands among them; a value that runs into a tag or
+// past the end stops at the next '<'.
+qsizetype valueBytes(const uchar *t, qsizetype n, qsizetype start, qsizetype len)
 {
-    qsizetype i = start, used = 0;
-    while (i < t.size() && used < bytes) {
-        const char16_t c = t[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < t.size()) {
-            used += 4;
-            i += 2;
-            continue;
+    if (len <= n - start && landsOnTag(t, n, start + len))
+        return len;
+    qsizetype pos = start;
+    for (qsizetype count = 0; count < len; ++count) {
+        if (pos >= n || looksLikeTag(t, n, pos)) {
+            const void *lt = std::memchr(t + start, '<', size_t(n - start));
+            return (lt ? static_cast<const uchar *>(lt) - t : n) - start;
         }
-        used += c < 0x80 ? 1 : (c < 0x800 ? 2 : 3);
-        ++i;
+        const int seq = utf8Sequence(t + pos, t + n);
+        pos += seq > 0 ? seq : 1;
     }
-    return used == bytes ? i - start : -1;
+    return pos - start;
 }
 
 // The first n digits of a time (HHMMSS gives HHMM).
-QStringView firstDigits(QStringView v, int n)
+QByteArrayView firstDigits(QByteArrayView v, int n)
 {
     qsizetype start = 0;
-    while (start < v.size() && (v[start] < u'0' || v[start] > u'9'))
+    while (start < v.size() && (v[start] < '0' || v[start] > '9'))
         ++start;
     qsizetype end = start;
-    while (end < v.size() && end - start < n && v[end] >= u'0' && v[end] <= u'9')
+    while (end < v.size() && end - start < n && v[end] >= '0' && v[end] <= '9')
         ++end;
-    return v.mid(start, end - start);
+    return v.sliced(start, end - start);
 }
 
 struct StandardRecord {
-    std::array<QStringView, FieldCount> value{};
+    std::array<QByteArrayView, FieldCount> value{};
     std::array<bool, FieldCount> has{};
     bool any = false;
     bool broken = false;
@@ -239,17 +388,25 @@ struct StandardRecord {
     void clear() { *this = StandardRecord(); }
 };
 
+bool blankOnly(QByteArrayView v)
+{
+    for (const char c : v)
+        if (!isBlank(uchar(c)))
+            return false;
+    return true;
+}
+
 QsoRecord toQso(const StandardRecord &s)
 {
-    const auto v = [&s](Field f) { return s.value[f].toString(); };
+    const auto v = [&s](Field f) { return decodeText(s.value[f]); };
     QsoRecord r;
     r.call = v(Call);
     if (s.has[QsoDate])
-        r.qso_date = reshapeDate(s.value[QsoDate]);
+        r.qso_date = reshapeDate(v(QsoDate));
     if (s.has[TimeOn])
-        r.time_on = reshapeTime(firstDigits(s.value[TimeOn], 4));
+        r.time_on = reshapeTime(decodeText(firstDigits(s.value[TimeOn], 4)));
     if (s.has[TimeOff])
-        r.time_off = reshapeTime(firstDigits(s.value[TimeOff], 4));
+        r.time_off = reshapeTime(decodeText(firstDigits(s.value[TimeOff], 4)));
     r.mode = v(Mode);
     r.band = s.has[Freq] ? v(Freq) : v(Band);
     r.rst_sent = v(RstSent);
@@ -259,25 +416,24 @@ QsoRecord toQso(const StandardRecord &s)
     return r;
 }
 
-AdifResult readStandard(QStringView t, bool utf8, const AdifProgress &progress)
+AdifResult readStandard(const uchar *t, qsizetype n, const AdifProgress &progress)
 {
     AdifResult r;
     qsizetype i = 0;
-    const qsizetype n = t.size();
-    // A header is anything before <EOH> in a file that does not open with a tag.
+    // A header is anything before the end-of-header tag in a file that does not open with a tag.
     {
         qsizetype k = 0;
-        while (k < n && t[k].isSpace())
+        while (k < n && isBlank(t[k]))
             ++k;
-        if (k < n && t[k] != u'<') {
-            const qsizetype eoh = t.indexOf(u"<eoh>", 0, Qt::CaseInsensitive);
+        if (k < n && t[k] != '<') {
+            const qsizetype eoh = findHeaderEnd(t, n, k);
             if (eoh >= 0)
-                i = eoh + 5;
+                i = eoh;
         }
     }
     StandardRecord rec;
     const auto finish = [&r, &rec] {
-        if (rec.broken || (rec.any && (!rec.has[Call] || rec.value[Call].trimmed().isEmpty())))
+        if (rec.broken || (rec.any && (!rec.has[Call] || blankOnly(rec.value[Call]))))
             ++r.skipped;
         else if (rec.any)
             r.records.push_back(toQso(rec));
@@ -292,28 +448,29 @@ AdifResult readStandard(QStringView t, bool utf8, const AdifProgress &progress)
                 return r;
             }
         }
-        const qsizetype lt = t.indexOf(u'<', i);
-        if (lt < 0)
+        const void *ltp = std::memchr(t + i, '<', size_t(n - i));
+        if (!ltp)
             break;
+        const qsizetype lt = static_cast<const uchar *>(ltp) - t;
         qsizetype k = lt + 1;
         const qsizetype nameStart = k;
-        while (k < n && isNameChar(t[k]))
+        while (k < n && isNameByte(t[k]))
             ++k;
-        const QStringView name = t.mid(nameStart, k - nameStart);
+        const QByteArrayView name(t + nameStart, k - nameStart);
         if (name.isEmpty()) { // a lone '<' between fields is just text
             i = lt + 1;
             continue;
         }
-        if (k >= n || (t[k] != u'>' && t[k] != u':')) {
+        if (k >= n || (t[k] != '>' && t[k] != ':')) {
             rec.broken = true;
             i = lt + 1;
             continue;
         }
-        if (t[k] == u'>') {
+        if (t[k] == '>') {
             // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
-            if (sameName(name, u"EOR"))
+            if (sameName(name, "eor"))
                 finish();
-            else if (sameName(name, u"EOH"))
+            else if (sameName(name, "eoh"))
                 rec.clear();
             i = k + 1;
             continue;
@@ -322,43 +479,38 @@ AdifResult readStandard(QStringView t, bool utf8, const AdifProgress &progress)
         ++k;
         qsizetype len = 0;
         const qsizetype digitsStart = k;
-        while (k < n && t[k] >= u'0' && t[k] <= u'9' && k - digitsStart < 9)
-            len = len * 10 + (t[k++].unicode() - u'0');
+        while (k < n && t[k] >= '0' && t[k] <= '9' && k - digitsStart < 9)
+            len = len * 10 + (t[k++] - '0');
         if (k == digitsStart) {
             rec.broken = true;
             i = k;
             continue;
         }
-        if (k < n && t[k] == u':') {
+        if (k < n && t[k] == ':') {
             ++k;
-            while (k < n && isNameChar(t[k]))
+            while (k < n && isNameByte(t[k]))
                 ++k;
         }
-        if (k >= n || t[k] != u'>') {
+        if (k >= n || t[k] != '>') {
             rec.broken = true;
             i = k;
             continue;
         }
-        const qsizetype valueStart = k + 1;
-        qsizetype valueLen = len;
-        if (valueStart + len > n || !landsOnTag(t, valueStart + len)) {
-            const qsizetype byByte = utf8 ? charsForUtf8Bytes(t, valueStart, len) : -1;
-            if (byByte >= 0 && landsOnTag(t, valueStart + byByte)) {
-                valueLen = byByte;
-            } else {
-                bool overrun = valueStart + len > n;
-                for (qsizetype m = valueStart; !overrun && m < valueStart + len; ++m)
-                    overrun = looksLikeTag(t, m);
-                if (overrun) {
-                    const qsizetype nextLt = t.indexOf(u'<', valueStart);
-                    valueLen = (nextLt < 0 ? n : nextLt) - valueStart;
-                }
-            }
+        // A length on EOR or EOH means nothing: they end the record or the header all the same.
+        if (sameName(name, "eor") || sameName(name, "eoh")) {
+            if (sameName(name, "eor"))
+                finish();
+            else
+                rec.clear();
+            i = k + 1;
+            continue;
         }
+        const qsizetype valueStart = k + 1;
+        const qsizetype valueLen = valueBytes(t, n, valueStart, len);
         const int f = fieldIndex(name);
         rec.any = true;
         if (f >= 0) {
-            rec.value[std::size_t(f)] = t.mid(valueStart, valueLen);
+            rec.value[std::size_t(f)] = QByteArrayView(t + valueStart, valueLen);
             rec.has[std::size_t(f)] = true;
         }
         i = valueStart + valueLen;
@@ -392,16 +544,15 @@ QsoRecord parseFixedLine(QStringView line)
 
 AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    const bool isUtf8 = !utf8.hasError();
-    if (!isUtf8)
-        text = decode1251(bytes);
-    else if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (isFixedLayoutFile(text))
-        return readFixed(text); // already decoded once, by the file's own encoding
-    return readStandard(text, isUtf8, progress);
+    QByteArray converted;
+    const QByteArrayView text = withoutMark(bytes, converted);
+    const auto *b = reinterpret_cast<const uchar *>(text.data());
+    const qsizetype n = text.size();
+    const QVector<LineRange> lines = splitLines(b, n);
+    const qsizetype first = firstLineAfterHeader(b, n, lines);
+    AdifResult r = isFixedLayoutFile(b, lines, first) ? readFixed(b, lines, first) : readStandard(b, n, progress);
+    r.blank = blankOnly(text);
+    return r;
 }
 
 AdifResult import_adi(const QString &path, const AdifProgress &progress)

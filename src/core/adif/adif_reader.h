@@ -1,6 +1,8 @@
 #pragma once
 // ADIF contacts for the card log. Files in the fixed one-record-per-line layout are read by
 // their character positions; every other file as standard ADIF (fields by name, any order).
+// Text is UTF-8 where a field (a line, in the fixed layout) is valid UTF-8, else Windows-1251;
+// UTF-16 with a byte-order mark is read too. Every input is read in time linear in its size.
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -27,6 +29,7 @@ struct AdifResult {
     int skipped = 0;        // records the standard reading could not use (no CALL, a broken tag)
     bool fixedLayout = false;
     bool cancelled = false;
+    bool blank = true;      // the file held nothing but blanks (or could not be read)
 };
 
 // Called now and then with the share of the text read (0..1); returning false cancels.

@@ -31,6 +31,10 @@ const std::array<Column, 9> kColumns = {{
     {"Дополнительно", &QsoRecord::note, 1500},
 }};
 
+// A cell shows at most this many characters: far more than the widest column holds, and a
+// field of many megabytes is then never laid out whole.
+constexpr qsizetype kShownChars = 512;
+
 } // namespace
 
 std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent)
@@ -54,7 +58,8 @@ QVariant QsoListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return m_records[index.row()].*(kColumns[std::size_t(index.column())].field);
+    const QString &text = m_records[index.row()].*(kColumns[std::size_t(index.column())].field);
+    return text.size() > kShownChars ? text.left(kShownChars) : text;
 }
 
 QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) const
@@ -102,8 +107,15 @@ ImportWindow::ImportWindow(const AdifResult &result, MainWindow *host) : QWidget
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), frame);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twips(8520), twips(5280), twips(1215), twips(375));
-    if (result.skipped > 0) {
-        auto *skipped = new QLabel(QString::fromUtf8("Пропущено записей: %1").arg(result.skipped), frame);
+    // Beside OK: the records that could not be used, and a word when a file that was not empty
+    // gave no contact at all (a file in a form we do not read, for one).
+    QStringList notes;
+    if (result.records.isEmpty() && !result.blank)
+        notes << QString::fromUtf8("В файле нет ни одного QSO");
+    if (result.skipped > 0)
+        notes << QString::fromUtf8("Пропущено записей: %1").arg(result.skipped);
+    if (!notes.isEmpty()) {
+        auto *skipped = new QLabel(notes.join(QStringLiteral(". ")), frame);
         skipped->setObjectName(QStringLiteral("skipped"));
         skipped->setGeometry(twips(120), twips(5280), twips(6600), twips(375));
     }
