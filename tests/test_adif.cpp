@@ -4,6 +4,8 @@
 #include "files/item_text.h"
 #include "test_support.h"
 
+#include "../bench/adif_log.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QStringEncoder>
@@ -70,6 +72,8 @@ private slots:
     void loggerFile();
     void standardReadingEdges_data();
     void standardReadingEdges();
+    void generatedLogs_data();
+    void generatedLogs();
     void overlongLengthsReadInLinearTime();
     void fileWithoutContactsSaysSo_data();
     void fileWithoutContactsSaysSo();
@@ -186,6 +190,65 @@ void AdifTest::standardReadingEdges()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     QCOMPARE(rows(readAdif(bytes)), expected);
+}
+
+void AdifTest::generatedLogs_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<bool>("fixedLayout");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("UTF-8, header") << true << true << false << false;
+    QTest::newRow("UTF-8, no header") << true << false << false << false;
+    QTest::newRow("Windows-1251, header") << false << true << false << false;
+    QTest::newRow("Windows-1251, no header") << false << false << false << false;
+    QTest::newRow("fixed layout, header") << true << true << true << false;
+    QTest::newRow("fixed layout, no header") << true << false << true << false;
+    QTest::newRow("damaged UTF-8") << true << true << false << true;
+    QTest::newRow("damaged Windows-1251") << false << false << false << true;
+}
+
+void AdifTest::generatedLogs()
+{
+    QFETCH(bool, utf8);
+    QFETCH(bool, header);
+    QFETCH(bool, fixedLayout);
+    QFETCH(bool, damaged);
+    adiflog::Options o;
+    o.contacts = 3000;
+    o.utf8 = utf8;
+    o.header = header;
+    o.fixedLayout = fixedLayout;
+    o.damaged = damaged;
+    o.seed = 7;
+    QVector<QsoRecord> expected;
+    const QByteArray bytes = adiflog::generate(o, &expected);
+    const AdifResult r = readAdif(bytes);
+    QCOMPARE(r.fixedLayout, fixedLayout);
+    if (!damaged) {
+        QCOMPARE(r.records.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(row(r.records.at(i)), row(expected[i]));
+        QCOMPARE(r.skipped, 0);
+    } else {
+        QVERIFY(r.skipped > 0);
+    }
+    // The fast reader against the previous one, field by field.
+    const ReferenceResult ref = readAdifReference(bytes);
+    QCOMPARE(r.fixedLayout, ref.fixedLayout);
+    QCOMPARE(r.skipped, ref.skipped);
+    QCOMPARE(r.records.size(), ref.records.size());
+    QVERIFY(r.records.size() > o.contacts / 2);
+    const std::array<QString QsoRecord::*, 10> fields = {&QsoRecord::stx, &QsoRecord::call, &QsoRecord::qso_date,
+                                                         &QsoRecord::time_on, &QsoRecord::time_off, &QsoRecord::mode,
+                                                         &QsoRecord::band, &QsoRecord::rst_sent, &QsoRecord::rst_rcvd,
+                                                         &QsoRecord::note};
+    for (qsizetype i = 0; i < ref.records.size(); ++i) {
+        const QsoRecord fast = r.records.at(i);
+        for (const auto f : fields)
+            QVERIFY2(fast.*f == ref.records[i].*f,
+                     qPrintable(QStringLiteral("record %1: %2 / %3").arg(i).arg(fast.*f, ref.records[i].*f)));
+    }
 }
 
 void AdifTest::overlongLengthsReadInLinearTime()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 
 namespace veltrano {
 
@@ -62,6 +63,20 @@ bool isUtf8(QByteArrayView v)
 {
     const uchar *p = reinterpret_cast<const uchar *>(v.data()), *end = p + v.size();
     while (p < end) {
+        // Plain ASCII eight bytes at a time: most fields are nothing else.
+        while (end - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
         const int n = utf8Sequence(p, end);
         if (n == 0)
             return false;
@@ -75,6 +90,19 @@ bool isUtf8(QByteArrayView v)
 QString decodeText(QByteArrayView v)
 {
     return isUtf8(v) ? QString::fromUtf8(v) : decode1251(v.toByteArray());
+}
+
+// The decoded beginning of a line (at least `chars` characters of it where it has them), in
+// the encoding of the whole line.
+QString decodeLineStart(QByteArrayView line, qsizetype chars)
+{
+    const bool utf8 = isUtf8(line);
+    qsizetype take = qMin(line.size(), chars * 4);
+    if (utf8)
+        while (take < line.size() && (uchar(line[take]) & 0xC0) == 0x80)
+            --take; // never cut a character in two
+    const QByteArrayView start = line.first(take);
+    return utf8 ? QString::fromUtf8(start) : decode1251(start.toByteArray());
 }
 
 // UTF-16 with a byte-order mark becomes UTF-8; a UTF-8 mark is dropped; anything else is
@@ -254,39 +282,82 @@ QVector<LineRange> splitLines(const uchar *b, qsizetype n)
     return lines;
 }
 
-// The index of the first line after the header, 0 where there is none: a header ends with the
-// line holding the first end-of-header tag, and no line up to it follows the fixed layout.
-qsizetype firstLineAfterHeader(const uchar *b, qsizetype n, const QVector<LineRange> &lines)
+// Where the fixed-layout reading starts: after the line that holds a header's end tag, where
+// the lines from the top reach one before they reach a line in the fixed layout or the end
+// of a record; 0 where there is no header.
+qsizetype fixedHeaderEnd(const uchar *b, qsizetype n)
 {
-    const qsizetype eoh = findHeaderEnd(b, n, 0);
-    if (eoh < 0)
-        return 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArrayView raw(b + lines[i].start, lines[i].end - lines[i].start);
-        if (raw.contains('<') && followsFixedLayout(decodeText(raw)))
-            return 0;
-        if (lines[i].end >= eoh)
-            return i + 1;
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && b[end] != '\r' && b[end] != '\n')
+            ++end;
+        const QByteArrayView line(b + start, end - start);
+        if (line.contains('<')) {
+            qsizetype lead = 0;
+            while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t'))
+                ++lead;
+            if (followsFixedLayout(decodeLineStart(line.sliced(lead), 1024)))
+                return 0;
+            for (qsizetype i = start; i < end; ++i) {
+                if (b[i] != '<')
+                    continue;
+                if (eohTagEnd(b, n, i) >= 0)
+                    return end;
+                if (i + 4 < n && lower(b[i + 1]) == 'e' && lower(b[i + 2]) == 'o' && lower(b[i + 3]) == 'r'
+                    && (b[i + 4] == '>' || b[i + 4] == ':'))
+                    return 0;
+            }
+        }
+        start = end + 1;
     }
     return 0;
 }
 
-bool isFixedLayoutFile(const uchar *b, const QVector<LineRange> &lines, qsizetype first)
+// A '<' at `i` that opens something shaped like a tag: <NAME> or <NAME:digits...>.
+bool looksLikeTag(const uchar *t, qsizetype n, qsizetype i)
 {
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        const QByteArrayView raw(b + lines[i].start, lines[i].end - lines[i].start);
+    if (i >= n || t[i] != '<')
+        return false;
+    qsizetype k = i + 1;
+    const qsizetype nameStart = k;
+    while (k < n && isNameByte(t[k]))
+        ++k;
+    if (k == nameStart || k >= n)
+        return false;
+    if (t[k] == '>')
+        return true;
+    return t[k] == ':' && k + 1 < n && t[k + 1] >= '0' && t[k + 1] <= '9';
+}
+
+bool blankOnly(QByteArrayView v)
+{
+    for (const char c : v)
+        if (!isBlank(uchar(c)))
+            return false;
+    return true;
+}
+
+// ---- The previous reader, kept for a while to compare the fast one with -------------------
+
+namespace reference {
+
+bool isFixedLayoutFile(const uchar *b, const QVector<LineRange> &lines)
+{
+    for (const LineRange &l : lines) {
+        const QByteArrayView raw(b + l.start, l.end - l.start);
         if (raw.contains('<') && !followsFixedLayout(decodeText(raw)))
             return false;
     }
     return true;
 }
 
-AdifResult readFixed(const uchar *b, const QVector<LineRange> &lines, qsizetype first)
+ReferenceResult readFixed(const uchar *b, const QVector<LineRange> &lines)
 {
-    AdifResult r;
+    ReferenceResult r;
     r.fixedLayout = true;
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        ItemTextReader reader(decodeText(QByteArrayView(b + lines[i].start, lines[i].end - lines[i].start)));
+    for (const LineRange &l : lines) {
+        ItemTextReader reader(decodeText(QByteArrayView(b + l.start, l.end - l.start)));
         while (auto item = reader.next()) {
             QsoRecord rec = parseFixedLine(item->text);
             if (!rec.stx.isEmpty())
@@ -324,21 +395,6 @@ int fieldIndex(QByteArrayView name)
     return -1;
 }
 
-// A '<' at `i` that opens something shaped like a tag: <NAME> or <NAME:digits...>.
-bool looksLikeTag(const uchar *t, qsizetype n, qsizetype i)
-{
-    if (i >= n || t[i] != '<')
-        return false;
-    qsizetype k = i + 1;
-    const qsizetype nameStart = k;
-    while (k < n && isNameByte(t[k]))
-        ++k;
-    if (k == nameStart || k >= n)
-        return false;
-    if (t[k] == '>')
-        return true;
-    return t[k] == ':' && k + 1 < n && t[k + 1] >= '0' && t[k + 1] <= '9';
-}
 
 bool landsOnTag(const uchar *t, qsizetype n, qsizetype i)
 {
@@ -388,13 +444,6 @@ struct StandardRecord {
     void clear() { *this = StandardRecord(); }
 };
 
-bool blankOnly(QByteArrayView v)
-{
-    for (const char c : v)
-        if (!isBlank(uchar(c)))
-            return false;
-    return true;
-}
 
 QsoRecord toQso(const StandardRecord &s)
 {
@@ -416,9 +465,9 @@ QsoRecord toQso(const StandardRecord &s)
     return r;
 }
 
-AdifResult readStandard(const uchar *t, qsizetype n, const AdifProgress &progress)
+ReferenceResult readStandard(const uchar *t, qsizetype n)
 {
-    AdifResult r;
+    ReferenceResult r;
     qsizetype i = 0;
     // A header is anything before the end-of-header tag in a file that does not open with a tag.
     {
@@ -439,15 +488,7 @@ AdifResult readStandard(const uchar *t, qsizetype n, const AdifProgress &progres
             r.records.push_back(toQso(rec));
         rec.clear();
     };
-    qsizetype nextReport = 1 << 20;
     while (i < n) {
-        if (i >= nextReport && progress) {
-            nextReport = i + (1 << 20);
-            if (!progress(double(i) / double(n))) {
-                r.cancelled = true;
-                return r;
-            }
-        }
         const void *ltp = std::memchr(t + i, '<', size_t(n - i));
         if (!ltp)
             break;
@@ -520,6 +561,364 @@ AdifResult readStandard(const uchar *t, qsizetype n, const AdifProgress &progres
     return r;
 }
 
+} // namespace reference
+
+// ---- The reader ---------------------------------------------------------------------------
+//
+// Works on the bytes as read: finds tags with memchr, jumps over each value by its declared
+// length, recognises the dozen names it keeps without building strings, and copies only the
+// kept values into the result, which decodes them when they are shown.
+
+const std::array<bool, 256> kNameByte = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[std::size_t(c)] = isNameByte(uchar(c));
+    return t;
+}();
+
+enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
+           TKept, TEor = TKept, TEoh, TOther };
+
+Tag tagOf(const uchar *p, qsizetype len)
+{
+    if (len < 3 || len > 10)
+        return TOther;
+    char s[10];
+    for (qsizetype k = 0; k < len; ++k)
+        s[k] = char(lower(p[k]));
+    const auto is = [&s, len](const char *name) { return std::memcmp(s, name, std::size_t(len)) == 0; };
+    switch (len) {
+    case 3:
+        return is("stx") ? TStx : is("eor") ? TEor : is("eoh") ? TEoh : TOther;
+    case 4:
+        return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : TOther;
+    case 7:
+        return is("time_on") ? TTimeOn : is("comment") ? TComment : TOther;
+    case 8:
+        return is("qso_date") ? TQsoDate : is("time_off") ? TTimeOff : is("rst_sent") ? TRstSent
+             : is("rst_rcvd") ? TRstRcvd : TOther;
+    case 10:
+        return is("stx_string") ? TStxString : TOther;
+    default:
+        return TOther;
+    }
+}
+
+// Skips blanks, remembering the long runs already crossed, so that no byte of a run is crossed
+// twice however many declared lengths point into it.
+class BlankSkipper {
+public:
+    BlankSkipper(const uchar *b, qsizetype n) : m_b(b), m_n(n) {}
+
+    qsizetype skip(qsizetype from)
+    {
+        qsizetype q = from;
+        for (int k = 0; k < 64; ++k, ++q)
+            if (q >= m_n || !isBlank(m_b[q]))
+                return q;
+        auto next = m_runs.upper_bound(from);
+        if (next != m_runs.begin()) {
+            const auto known = std::prev(next);
+            if (known->second > from)
+                return known->second;
+        }
+        const qsizetype limit = next == m_runs.end() ? m_n : next->first;
+        while (q < limit && isBlank(m_b[q]))
+            ++q;
+        if (q >= limit && next != m_runs.end()) { // ran into a known run: it goes on to its end
+            q = next->second;
+            m_runs.erase(next);
+        }
+        m_runs[from] = q;
+        return q;
+    }
+
+private:
+    const uchar *m_b;
+    qsizetype m_n;
+    std::map<qsizetype, qsizetype> m_runs; // start -> first byte that is not blank
+};
+
+class StandardReader {
+public:
+    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r)
+        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_blanks(b, n) {}
+
+    void run()
+    {
+        const uchar *const b = m_b;
+        const qsizetype n = m_n;
+        qsizetype i = 0;
+        // A header is anything before the end-of-header tag in a file that does not open with a tag.
+        {
+            qsizetype k = 0;
+            while (k < n && isBlank(b[k]))
+                ++k;
+            if (k < n && b[k] != '<') {
+                const qsizetype eoh = findHeaderEnd(b, n, k);
+                if (eoh >= 0)
+                    i = eoh;
+            }
+        }
+        qsizetype nextReport = 1 << 20;
+        while (i < n) {
+            if (i >= nextReport && m_progress) {
+                nextReport = i + (1 << 20);
+                if (!m_progress(double(i) / double(n))) {
+                    m_r.cancelled = true;
+                    return;
+                }
+            }
+            const void *ltp = std::memchr(b + i, '<', std::size_t(n - i));
+            if (!ltp)
+                break;
+            const qsizetype lt = static_cast<const uchar *>(ltp) - b;
+            qsizetype k = lt + 1;
+            while (k < n && kNameByte[b[k]])
+                ++k;
+            const qsizetype nameLen = k - lt - 1;
+            if (nameLen == 0) { // a lone '<' between fields is just text
+                i = lt + 1;
+                continue;
+            }
+            if (k >= n || (b[k] != '>' && b[k] != ':')) {
+                m_broken = true;
+                i = lt + 1;
+                continue;
+            }
+            const Tag tag = tagOf(b + lt + 1, nameLen);
+            if (b[k] == '>') {
+                // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
+                if (tag == TEor)
+                    finish();
+                else if (tag == TEoh)
+                    clear();
+                i = k + 1;
+                continue;
+            }
+            ++k; // <NAME:LEN[:TYPE]>
+            qsizetype len = 0;
+            const qsizetype digitsStart = k;
+            while (k < n && b[k] >= '0' && b[k] <= '9' && k - digitsStart < 9)
+                len = len * 10 + (b[k++] - '0');
+            if (k == digitsStart) {
+                m_broken = true;
+                i = k;
+                continue;
+            }
+            if (k < n && b[k] == ':') {
+                ++k;
+                while (k < n && kNameByte[b[k]])
+                    ++k;
+            }
+            if (k >= n || b[k] != '>') {
+                m_broken = true;
+                i = k;
+                continue;
+            }
+            if (tag == TEor || tag == TEoh) { // a length on them means nothing
+                if (tag == TEor)
+                    finish();
+                else
+                    clear();
+                i = k + 1;
+                continue;
+            }
+            const qsizetype valueStart = k + 1;
+            const qsizetype valueLen = valueBytes(valueStart, len);
+            m_any = true;
+            if (tag < TKept) {
+                m_start[tag] = valueStart;
+                m_len[tag] = valueLen;
+                m_has |= 1u << tag;
+            }
+            i = valueStart + valueLen;
+        }
+        if (m_any)
+            finish();
+    }
+
+private:
+    // As the previous reader: bytes when a tag (or the end) follows them, else characters up to
+    // the first tag, else up to the next '<'.
+    qsizetype valueBytes(qsizetype start, qsizetype len)
+    {
+        const uchar *const b = m_b;
+        const qsizetype n = m_n;
+        if (len <= n - start) {
+            qsizetype q = start + len;
+            if (q == n || b[q] == '<')
+                return len;
+            if (isBlank(b[q])) {
+                q = m_blanks.skip(q);
+                if (q >= n || b[q] == '<')
+                    return len;
+            }
+        }
+        qsizetype pos = start;
+        for (qsizetype count = 0; count < len; ++count) {
+            if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos))) {
+                const void *lt = std::memchr(b + start, '<', std::size_t(n - start));
+                return (lt ? static_cast<const uchar *>(lt) - b : n) - start;
+            }
+            if (b[pos] < 0x80) {
+                ++pos;
+            } else {
+                const int seq = utf8Sequence(b + pos, b + n);
+                pos += seq > 0 ? seq : 1;
+            }
+        }
+        return pos - start;
+    }
+
+    QByteArrayView value(Tag t) const
+    {
+        return (m_has & (1u << t)) ? QByteArrayView(m_b + m_start[t], m_len[t]) : QByteArrayView();
+    }
+    bool has(Tag t) const { return m_has & (1u << t); }
+
+    void clear()
+    {
+        m_has = 0;
+        m_any = false;
+        m_broken = false;
+    }
+
+    void finish()
+    {
+        if (m_broken || (m_any && (!has(TCall) || blankOnly(value(TCall)))))
+            ++m_r.skipped;
+        else if (m_any)
+            keep();
+        clear();
+    }
+
+    void keep()
+    {
+        std::array<QByteArrayView, 10> v{};
+        quint16 flags = 0;
+        v[int(QsoField::Call)] = value(TCall);
+        if (has(TQsoDate)) {
+            v[int(QsoField::QsoDate)] = value(TQsoDate);
+            flags |= QsoList::HasDate;
+        }
+        if (has(TTimeOn)) {
+            v[int(QsoField::TimeOn)] = timeDigits(value(TTimeOn));
+            flags |= QsoList::HasTimeOn;
+        }
+        if (has(TTimeOff)) {
+            v[int(QsoField::TimeOff)] = timeDigits(value(TTimeOff));
+            flags |= QsoList::HasTimeOff;
+        }
+        v[int(QsoField::Mode)] = value(TMode);
+        v[int(QsoField::Band)] = has(TFreq) ? value(TFreq) : value(TBand);
+        v[int(QsoField::RstSent)] = value(TRstSent);
+        v[int(QsoField::RstRcvd)] = value(TRstRcvd);
+        v[int(QsoField::Note)] = value(TComment);
+        v[int(QsoField::Stx)] = has(TStx) ? value(TStx) : value(TStxString);
+        m_r.records.add(v, flags);
+    }
+
+    // The first four digits of a time (HHMMSS gives HHMM).
+    static QByteArrayView timeDigits(QByteArrayView v)
+    {
+        qsizetype start = 0;
+        while (start < v.size() && (v[start] < '0' || v[start] > '9'))
+            ++start;
+        qsizetype end = start;
+        while (end < v.size() && end - start < 4 && v[end] >= '0' && v[end] <= '9')
+            ++end;
+        return v.sliced(start, end - start);
+    }
+
+    const uchar *m_b;
+    qsizetype m_n;
+    const AdifProgress &m_progress;
+    AdifResult &m_r;
+    BlankSkipper m_blanks;
+    std::array<qsizetype, TKept> m_start{};
+    std::array<qsizetype, TKept> m_len{};
+    unsigned m_has = 0;
+    bool m_any = false;
+    bool m_broken = false;
+};
+
+// Calls `line` with each line from `from` on (split at every CR and every LF) until it
+// returns false.
+template<typename F>
+void forEachLine(const uchar *b, qsizetype n, qsizetype from, F line)
+{
+    qsizetype start = from;
+    for (;;) {
+        qsizetype end = start;
+        while (end < n && b[end] != '\r' && b[end] != '\n')
+            ++end;
+        if (!line(QByteArrayView(b + start, end - start)) || end >= n)
+            return;
+        start = end + 1;
+    }
+}
+
+bool isFixedLayoutFile(const uchar *b, qsizetype n, qsizetype from)
+{
+    bool fixed = true;
+    forEachLine(b, n, from, [&fixed](QByteArrayView line) {
+        if (!line.contains('<'))
+            return true;
+        qsizetype lead = 0;
+        while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t'))
+            ++lead;
+        fixed = followsFixedLayout(decodeLineStart(line.sliced(lead), 1024));
+        return fixed;
+    });
+    return fixed;
+}
+
+void readFixed(const uchar *b, qsizetype n, qsizetype from, AdifResult &r)
+{
+    r.fixedLayout = true;
+    forEachLine(b, n, from, [&r](QByteArrayView line) {
+        ItemTextReader reader(decodeText(line));
+        while (auto item = reader.next()) {
+            const QsoRecord rec = parseFixedLine(item->text);
+            if (rec.stx.isEmpty())
+                continue;
+            const std::array<QByteArray, 10> utf8 = {rec.call.toUtf8(), rec.qso_date.toUtf8(), rec.time_on.toUtf8(),
+                                                     rec.time_off.toUtf8(), rec.mode.toUtf8(), rec.band.toUtf8(),
+                                                     rec.rst_sent.toUtf8(), rec.rst_rcvd.toUtf8(), rec.note.toUtf8(),
+                                                     rec.stx.toUtf8()};
+            std::array<QByteArrayView, 10> v;
+            for (std::size_t f = 0; f < v.size(); ++f)
+                v[f] = utf8[f];
+            r.records.add(v, QsoList::Shaped);
+        }
+        return true;
+    });
+}
+
+// Up to `bytes` bytes from the start of a value, never cutting a UTF-8 character.
+QByteArrayView headOf(QByteArrayView v, qsizetype bytes, bool utf8)
+{
+    if (v.size() <= bytes)
+        return v;
+    if (utf8)
+        while (bytes > 0 && (uchar(v[bytes]) & 0xC0) == 0x80)
+            --bytes;
+    return v.first(bytes);
+}
+
+// Up to `bytes` bytes from the end of a value, never cutting a UTF-8 character.
+QByteArrayView tailOf(QByteArrayView v, qsizetype bytes, bool utf8)
+{
+    if (v.size() <= bytes)
+        return v;
+    qsizetype from = v.size() - bytes;
+    if (utf8)
+        while (from < v.size() && (uchar(v[from]) & 0xC0) == 0x80)
+            ++from;
+    return v.sliced(from);
+}
+
 } // namespace
 
 QsoRecord parseFixedLine(QStringView line)
@@ -542,16 +941,107 @@ QsoRecord parseFixedLine(QStringView line)
     return r;
 }
 
+ReferenceResult readAdifReference(const QByteArray &bytes)
+{
+    QByteArray converted;
+    const QByteArrayView text = withoutMark(bytes, converted);
+    const auto *b = reinterpret_cast<const uchar *>(text.data());
+    const qsizetype n = text.size();
+    const qsizetype first = fixedHeaderEnd(b, n);
+    QVector<LineRange> lines = splitLines(b + first, n - first);
+    for (LineRange &l : lines) {
+        l.start += first;
+        l.end += first;
+    }
+    return reference::isFixedLayoutFile(b, lines) ? reference::readFixed(b, lines) : reference::readStandard(b, n);
+}
+
+QByteArrayView QsoList::raw(const Entry &e, int f) const
+{
+    quint64 offset = e.offset;
+    for (int k = 0; k < f; ++k)
+        offset += e.length[std::size_t(k)];
+    return QByteArrayView(m_bytes.constData() + offset, e.length[std::size_t(f)]);
+}
+
+void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
+{
+    Entry e;
+    e.offset = quint64(m_bytes.size());
+    e.flags = flags;
+    for (std::size_t f = 0; f < values.size(); ++f) {
+        e.length[f] = quint32(values[f].size());
+        m_bytes.append(values[f]);
+        if (!(flags & Shaped) && !isUtf8(values[f]))
+            e.flags |= quint16(1u << f);
+    }
+    m_entries.append(e);
+}
+
+QString QsoList::field(qsizetype i, QsoField field, qsizetype maxChars) const
+{
+    const Entry &e = m_entries[i];
+    const int f = int(field);
+    QByteArrayView v = raw(e, f);
+    const bool utf8 = (e.flags & Shaped) || !(e.flags & (1u << f));
+    const auto decode = [utf8](QByteArrayView x) { return utf8 ? QString::fromUtf8(x) : decode1251(x.toByteArray()); };
+    if (!(e.flags & Shaped)) {
+        switch (field) {
+        case QsoField::QsoDate:
+            if (!(e.flags & HasDate))
+                return {};
+            // Only the first six and the last two characters count; a huge value is not
+            // decoded whole for them.
+            if (v.size() > 64)
+                return reshapeDate(decode(headOf(v, 32, utf8)) + decode(tailOf(v, 12, utf8)));
+            return reshapeDate(decode(v));
+        case QsoField::TimeOn:
+        case QsoField::TimeOff:
+            if (!(e.flags & (field == QsoField::TimeOn ? HasTimeOn : HasTimeOff)))
+                return {};
+            return reshapeTime(decode(v));
+        default:
+            break;
+        }
+    }
+    if (maxChars < 0)
+        return decode(v);
+    return decode(headOf(v, utf8 ? maxChars * 4 : maxChars, utf8)).left(maxChars);
+}
+
+QsoRecord QsoList::at(qsizetype i) const
+{
+    QsoRecord r;
+    r.call = field(i, QsoField::Call);
+    r.qso_date = field(i, QsoField::QsoDate);
+    r.time_on = field(i, QsoField::TimeOn);
+    r.time_off = field(i, QsoField::TimeOff);
+    r.mode = field(i, QsoField::Mode);
+    r.band = field(i, QsoField::Band);
+    r.rst_sent = field(i, QsoField::RstSent);
+    r.rst_rcvd = field(i, QsoField::RstRcvd);
+    r.note = field(i, QsoField::Note);
+    r.stx = field(i, QsoField::Stx);
+    return r;
+}
+
 AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
 {
     QByteArray converted;
     const QByteArrayView text = withoutMark(bytes, converted);
     const auto *b = reinterpret_cast<const uchar *>(text.data());
     const qsizetype n = text.size();
-    const QVector<LineRange> lines = splitLines(b, n);
-    const qsizetype first = firstLineAfterHeader(b, n, lines);
-    AdifResult r = isFixedLayoutFile(b, lines, first) ? readFixed(b, lines, first) : readStandard(b, n, progress);
+    AdifResult r;
     r.blank = blankOnly(text);
+    const qsizetype first = fixedHeaderEnd(b, n);
+    if (isFixedLayoutFile(b, n, first)) {
+        readFixed(b, n, first, r);
+    } else {
+        // Only the pages written to count, so room for the whole text costs nothing unused.
+        r.records.reserveBytes(n);
+        StandardReader(b, n, progress, r).run();
+    }
+    r.records.squeeze();
     return r;
 }
 

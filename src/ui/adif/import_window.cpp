@@ -16,19 +16,19 @@ namespace veltrano {
 namespace {
 struct Column {
     const char *heading;
-    QString QsoRecord::*field;
+    QsoField field;
     int widthTwips;
 };
 const std::array<Column, 9> kColumns = {{
-    {"Позывной", &QsoRecord::call, 1000},
-    {"Дата", &QsoRecord::qso_date, 1000},
-    {"Время нач.", &QsoRecord::time_on, 1000},
-    {"Время кон.", &QsoRecord::time_off, 1000},
-    {"Mode", &QsoRecord::mode, 700},
-    {"Band", &QsoRecord::band, 700},
-    {"RST tx", &QsoRecord::rst_sent, 800},
-    {"RST rx", &QsoRecord::rst_rcvd, 800},
-    {"Дополнительно", &QsoRecord::note, 1500},
+    {"Позывной", QsoField::Call, 1000},
+    {"Дата", QsoField::QsoDate, 1000},
+    {"Время нач.", QsoField::TimeOn, 1000},
+    {"Время кон.", QsoField::TimeOff, 1000},
+    {"Mode", QsoField::Mode, 700},
+    {"Band", QsoField::Band, 700},
+    {"RST tx", QsoField::RstSent, 800},
+    {"RST rx", QsoField::RstRcvd, 800},
+    {"Дополнительно", QsoField::Note, 1500},
 }};
 
 // A cell shows at most this many characters: far more than the widest column holds, and a
@@ -58,8 +58,7 @@ QVariant QsoListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    const QString &text = m_records[index.row()].*(kColumns[std::size_t(index.column())].field);
-    return text.size() > kShownChars ? text.left(kShownChars) : text;
+    return m_records.field(index.row(), kColumns[std::size_t(index.column())].field, kShownChars);
 }
 
 QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) const
