@@ -75,14 +75,6 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress = {});
 // Reads a file; one that cannot be opened gives no records.
 AdifResult import_adi(const QString &path, const AdifProgress &progress = {});
 
-// For a while: the previous reader, which a test compares the fast one with.
-struct ReferenceResult {
-    QVector<QsoRecord> records;
-    int skipped = 0;
-    bool fixedLayout = false;
-};
-ReferenceResult readAdifReference(const QByteArray &bytes);
-
 // The fixed layout's reading of one line (an item), exposed for the worked example.
 QsoRecord parseFixedLine(QStringView line);
 
