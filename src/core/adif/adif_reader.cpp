@@ -9,6 +9,10 @@
 #include <cstring>
 #include <map>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace veltrano {
 
 namespace {
@@ -712,9 +716,16 @@ void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
     Entry e;
     e.offset = quint64(m_bytes.size());
     e.flags = flags;
+    qsizetype total = 0;
+    for (const QByteArrayView &v : values)
+        total += v.size();
+    m_bytes.resize(m_bytes.size() + total); // one growth a record, within the reserved room
+    char *to = m_bytes.data() + e.offset;
     for (std::size_t f = 0; f < values.size(); ++f) {
         e.length[f] = quint32(values[f].size());
-        m_bytes.append(values[f]);
+        if (!values[f].isEmpty())
+            std::memcpy(to, values[f].data(), std::size_t(values[f].size()));
+        to += values[f].size();
         if (!(flags & Shaped) && !isUtf8(values[f]))
             e.flags |= quint16(1u << f);
     }
@@ -793,6 +804,26 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
+#ifdef __linux__
+    // The file is read whole into fresh memory, which costs a page fault every 4 KB; on a
+    // virtual machine those faults took longer than the reading itself, so a big file's buffer
+    // asks for huge pages.
+    const qint64 size = f.size();
+    if (size >= (qint64(1) << 21)) {
+        void *mem = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mem != MAP_FAILED) {
+            madvise(mem, size_t(size), MADV_HUGEPAGE);
+            const qint64 got = f.read(static_cast<char *>(mem), size);
+            AdifResult r;
+            if (got == size && f.atEnd())
+                r = readAdif(QByteArray::fromRawData(static_cast<const char *>(mem), qsizetype(size)), progress);
+            munmap(mem, size_t(size));
+            if (got == size && f.atEnd())
+                return r;
+            f.seek(0); // changed while being read: read it the plain way
+        }
+    }
+#endif
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return {};
