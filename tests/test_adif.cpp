@@ -4,8 +4,11 @@
 #include "core/files/item_text.h"
 #include "test_support.h"
 
+#include "../bench/adif_log.h"
+
 #include <QCheckBox>
 #include <QLabel>
+#include <QStringEncoder>
 #include <QTreeView>
 
 using namespace veltrano;
@@ -24,9 +27,22 @@ QString row(const QsoRecord &r)
 QStringList rows(const AdifResult &r)
 {
     QStringList out;
-    for (const QsoRecord &q : r.records)
-        out << row(q);
+    for (qsizetype i = 0; i < r.records.size(); ++i)
+        out << row(r.records.at(i));
     return out;
+}
+
+const char kExampleLine[] = "<qso_date:8:d>20060612<time_on:4>1230<time_off:4>1235<mode:3>SSB<band:3>20M"
+                            "<stx:1>7<call:6>QQ2XYZ<rst_sent:2>59<rst_rcvd:2>57<eor>";
+const char kExampleRow[] = "QQ2XYZ|12.06.06|12:30|12:35|SSB|20M|59|57|7|or>";
+// A fixed-layout line whose stx is empty: never a record.
+const char kNoStxLine[] = "<qso_date:8:d>20060613<time_on:4>0905<time_off:4>0910<mode:2>CW<band:3>40M"
+                          "<stx:0><call:5>QQ3AB<rst_sent:3>599<rst_rcvd:3>599<eor>";
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding e)
+{
+    QStringEncoder enc(e, QStringConverter::Flag::WriteBom);
+    return enc.encode(text);
 }
 
 ImportWindow *openImport(Program &prog, const QString &file)
@@ -39,6 +55,15 @@ ImportWindow *openImport(Program &prog, const QString &file)
 
 class AdifTest : public QObject {
     Q_OBJECT
+public:
+    // Every function here ends in well under a second; a read that falls back into quadratic
+    // time is stopped by this limit instead of passing slowly.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "15000");
+    }
+
 private slots:
     void workedExample();
     void fixedLayoutFile();
@@ -47,6 +72,12 @@ private slots:
     void loggerFile();
     void standardReadingEdges_data();
     void standardReadingEdges();
+    void generatedLogs_data();
+    void generatedLogs();
+    void overlongLengthsReadInLinearTime();
+    void fileWithoutContactsSaysSo_data();
+    void fileWithoutContactsSaysSo();
+    void longFieldCostsTheListLittle();
     void importCopiesSixFields();
     void cancelAndCloseCopyNothing();
     void doubleClickAndEmptyList();
@@ -80,6 +111,19 @@ void AdifTest::fixedLayoutEdges_data()
                       "<rst_sent:3>599<rst_rcvd:3>599<eor>\r\n")
         << QStringList{QStringLiteral("AB1C|06..|9:9|:|CW|80M|599|599|1|or>")};
     QTest::newRow("no file") << QByteArray("\x01missing") << QStringList{};
+    // A header does not decide the layout and gives no record, whatever the case of its end.
+    QTest::newRow("title and header before fixed lines")
+        << (QByteArray("Log written by hand\r\n<adif_ver:5>3.1.0<eoh>\r\n") + kExampleLine + "\r\n" + kNoStxLine + "\r\n")
+        << QStringList{QString::fromLatin1(kExampleRow)};
+    QTest::newRow("header opening with a tag, upper-case end")
+        << (QByteArray("<ADIF_VER:5>3.1.0 <PROGRAMID:4>test\r\n<EOH>\r\n") + kNoStxLine + "\r\n" + kExampleLine)
+        << QStringList{QString::fromLatin1(kExampleRow)};
+    // Each line is decoded on its own: a Windows-1251 line does not spoil the UTF-8 ones.
+    QTest::newRow("UTF-8 line and Windows-1251 line")
+        << (QByteArray(kExampleLine).replace("<eor>", "  \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82") + "\r\n"
+            + QByteArray(kExampleLine).replace("<eor>", "  \xc8\xe2\xe0\xed"))
+        << QStringList{QString::fromUtf8("QQ2XYZ|12.06.06|12:30|12:35|SSB|20M|59|57|7|Приве"),
+                       QString::fromUtf8("QQ2XYZ|12.06.06|12:30|12:35|SSB|20M|59|57|7|Иван")};
 }
 
 void AdifTest::fixedLayoutEdges()
@@ -121,6 +165,24 @@ void AdifTest::standardReadingEdges_data()
     QTest::newRow("header only") << QByteArray("header text <EOH>\r\n") << QStringList{};
     QTest::newRow("band when no freq, first four time digits")
         << QByteArray("<call:3>K1A <band:3>10M <time_on:6>000159 <eor>") << QStringList{QStringLiteral("K1A||00:01|||10M||||")};
+    // One stray Windows-1251 byte (a degree sign) in a UTF-8 log spoils only its own field.
+    QTest::newRow("encoding decided per field")
+        << QByteArray("<CALL:4>RA3A <COMMENT:23>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, "
+                      "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd! <EOR>\n<CALL:4>RA3B <COMMENT:5>25\xb0 C <EOR>\n")
+        << QStringList{QString::fromUtf8("RA3A|||||||||Привет, Иван!"), QString::fromUtf8("RA3B|||||||||25° C")};
+    // A length on EOR (or EOH) is allowed and ignored: the record still ends there.
+    QTest::newRow("EOR with a length")
+        << QByteArray("<CALL:4>AB1C <EOR:0>\n<CALL:4>AB2D <eor:0>\n<CALL:4>AB3E<EOR:1><CALL:4>AB4F<EOR>")
+        << QStringList{QStringLiteral("AB1C|||||||||"), QStringLiteral("AB2D|||||||||"), QStringLiteral("AB3E|||||||||"),
+                       QStringLiteral("AB4F|||||||||")};
+    QTest::newRow("EOH with a length")
+        << QByteArray("Log\n<ADIF_VER:5>3.1.4 <CALL:4>XX1X <EOH:0>\n<CALL:4>AB1C <EOR>")
+        << QStringList{QStringLiteral("AB1C|||||||||")};
+    // "Unicode" exports: UTF-16 with a byte-order mark, lengths in characters.
+    const QString unicodeLog = QString::fromUtf8("<CALL:4>RA3A <COMMENT:6>Привет <EOR>\r\n<CALL:4>RA3B <EOR>\r\n");
+    const QStringList unicodeRows{QString::fromUtf8("RA3A|||||||||Привет"), QStringLiteral("RA3B|||||||||")};
+    QTest::newRow("UTF-16 LE") << utf16(unicodeLog, QStringConverter::Utf16LE) << unicodeRows;
+    QTest::newRow("UTF-16 BE") << utf16(unicodeLog, QStringConverter::Utf16BE) << unicodeRows;
 }
 
 void AdifTest::standardReadingEdges()
@@ -128,6 +190,112 @@ void AdifTest::standardReadingEdges()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     QCOMPARE(rows(readAdif(bytes)), expected);
+}
+
+void AdifTest::generatedLogs_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<bool>("fixedLayout");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("UTF-8, header") << true << true << false << false;
+    QTest::newRow("UTF-8, no header") << true << false << false << false;
+    QTest::newRow("Windows-1251, header") << false << true << false << false;
+    QTest::newRow("Windows-1251, no header") << false << false << false << false;
+    QTest::newRow("fixed layout, header") << true << true << true << false;
+    QTest::newRow("fixed layout, no header") << true << false << true << false;
+    QTest::newRow("damaged UTF-8") << true << true << false << true;
+    QTest::newRow("damaged Windows-1251") << false << false << false << true;
+}
+
+void AdifTest::generatedLogs()
+{
+    QFETCH(bool, utf8);
+    QFETCH(bool, header);
+    QFETCH(bool, fixedLayout);
+    QFETCH(bool, damaged);
+    adiflog::Options o;
+    o.contacts = 3000;
+    o.utf8 = utf8;
+    o.header = header;
+    o.fixedLayout = fixedLayout;
+    o.damaged = damaged;
+    o.seed = 7;
+    QVector<QsoRecord> expected;
+    const QByteArray bytes = adiflog::generate(o, &expected);
+    const AdifResult r = readAdif(bytes);
+    QCOMPARE(r.fixedLayout, fixedLayout);
+    if (!damaged) {
+        QCOMPARE(r.records.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(row(r.records.at(i)), row(expected[i]));
+        QCOMPARE(r.skipped, 0);
+    } else {
+        QVERIFY(r.skipped > 0);
+    }
+    QVERIFY(r.records.size() > o.contacts / 2); // damage costs its own records, not the log
+}
+
+void AdifTest::overlongLengthsReadInLinearTime()
+{
+    // Lengths far past the end of a UTF-8 file, 80,000 times: a reader that looks to the end of
+    // the file for each of them takes minutes here (the test runner's time limit), a linear one
+    // a fraction of a second.
+    QByteArray bytes = "<CALL:4>AB1C";
+    for (int i = 0; i < 80000; ++i)
+        bytes += "<A:999999999>x";
+    bytes += "<EOR><CALL:4>AB2D<COMMENT:999999999>\xd0\x9f\xd1\x80\xd0\xb8<EOR>";
+    const AdifResult r = readAdif(bytes);
+    QCOMPARE(rows(r), (QStringList{QStringLiteral("AB1C|||||||||"), QString::fromUtf8("AB2D|||||||||При")}));
+    QCOMPARE(r.skipped, 0);
+}
+
+void AdifTest::fileWithoutContactsSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("label"); // empty: no label at all
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("blank lines only") << QByteArray(" \r\n\r\n") << QString();
+    QTest::newRow("header only") << QByteArray("Log\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n")
+                                 << QString::fromUtf8("В файле нет ни одного QSO");
+    QTest::newRow("only records without a call") << QByteArray("<MODE:2>CW<EOR><MODE:3>SSB<EOR>")
+                                                  << QString::fromUtf8("В файле нет ни одного QSO. Пропущено записей: 2");
+    QTest::newRow("one contact, one skipped") << QByteArray("<CALL:4>AB1C<EOR><MODE:2>CW<EOR>")
+                                              << QString::fromUtf8("Пропущено записей: 1");
+}
+
+void AdifTest::fileWithoutContactsSaysSo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, label);
+    Program prog;
+    const QString file = prog.path(QStringLiteral("log.adi"));
+    writeAll(file, bytes);
+    ImportWindow *w = openImport(prog, file);
+    QVERIFY(w && w->isVisible());
+    const QLabel *shown = w->findChild<QLabel *>(QStringLiteral("skipped"));
+    QCOMPARE(shown ? shown->text() : QString(), label);
+    w->close();
+    QTRY_VERIFY(!topLevel("Form6"));
+    QVERIFY(prog.w().isEnabled());
+}
+
+void AdifTest::longFieldCostsTheListLittle()
+{
+    // A 4 MB call: the list shows its beginning (the column elides it anyway) instead of laying
+    // out all of it; the row taken still holds the whole call.
+    Program prog;
+    const QByteArray call(4 << 20, 'Q');
+    const QString file = prog.path(QStringLiteral("long.adi"));
+    writeAll(file, "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<MODE:2>CW<EOR>");
+    ImportWindow *w = openImport(prog, file);
+    QVERIFY(w);
+    const QString shown = w->list()->model()->index(0, 0).data().toString();
+    QVERIFY(shown.startsWith(QStringLiteral("QQQQ")));
+    QVERIFY2(shown.size() <= 1024, qPrintable(QString::number(shown.size())));
+    QCOMPARE(w->list()->model()->index(0, 4).data().toString(), QStringLiteral("CW"));
+    QCOMPARE(static_cast<QsoListModel *>(w->list()->model())->record(0).call.size(), call.size());
+    w->close();
 }
 
 void AdifTest::importCopiesSixFields()

@@ -6,10 +6,166 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
+#include <map>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace veltrano {
 
 namespace {
+
+// ---- Bytes and encodings ------------------------------------------------------------------
+
+bool isBlank(uchar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Letters, digits and '_' of a field name; bytes above ASCII count as letters, so a name
+// written in Cyrillic is still a name.
+bool isNameByte(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+}
+
+uchar lower(uchar c) { return (c >= 'A' && c <= 'Z') ? uchar(c + 32) : c; }
+
+// The length of the well-formed UTF-8 sequence at p, or 0 where none starts there.
+int utf8Sequence(const uchar *p, const uchar *end)
+{
+    const uchar c = p[0];
+    if (c < 0x80)
+        return 1;
+    int len;
+    uchar lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0)
+            lo = 0xA0; // no overlong forms
+        else if (c == 0xED)
+            hi = 0x9F; // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < len || p[1] < lo || p[1] > hi)
+        return 0;
+    for (int k = 2; k < len; ++k)
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    return len;
+}
+
+bool isUtf8(QByteArrayView v)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(v.data()), *end = p + v.size();
+    while (p < end) {
+        // Plain ASCII eight bytes at a time: most fields are nothing else.
+        while (end - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if (w & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int n = utf8Sequence(p, end);
+        if (n == 0)
+            return false;
+        p += n;
+    }
+    return true;
+}
+
+// Each field (and each fixed-layout line) decides its own encoding: valid UTF-8 is UTF-8,
+// anything else Windows-1251, so one stray byte cannot spoil a whole log.
+QString decodeText(QByteArrayView v)
+{
+    return isUtf8(v) ? QString::fromUtf8(v) : decode1251(v.toByteArray());
+}
+
+// The decoded beginning of a line (at least `chars` characters of it where it has them), in
+// the encoding of the whole line.
+QString decodeLineStart(QByteArrayView line, qsizetype chars)
+{
+    const bool utf8 = isUtf8(line);
+    qsizetype take = qMin(line.size(), chars * 4);
+    if (utf8)
+        while (take < line.size() && (uchar(line[take]) & 0xC0) == 0x80)
+            --take; // never cut a character in two
+    const QByteArrayView start = line.first(take);
+    return utf8 ? QString::fromUtf8(start) : decode1251(start.toByteArray());
+}
+
+// UTF-16 with a byte-order mark becomes UTF-8; a UTF-8 mark is dropped; anything else is
+// read as it is.
+QByteArrayView withoutMark(QByteArrayView bytes, QByteArray &converted)
+{
+    const auto starts = [&bytes](const char *mark, qsizetype n) {
+        return bytes.size() >= n && std::memcmp(bytes.data(), mark, size_t(n)) == 0;
+    };
+    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+        QStringDecoder dec(starts("\xFF\xFE", 2) ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        converted = QString(dec.decode(bytes.sliced(2))).toUtf8();
+        return converted;
+    }
+    if (starts("\xEF\xBB\xBF", 3))
+        return bytes.sliced(3);
+    return bytes;
+}
+
+// Where an end-of-header tag that starts at `lt` ends: <eoh>, or <eoh:N> with a length that is
+// ignored; -1 where none starts there.
+qsizetype eohTagEnd(const uchar *b, qsizetype n, qsizetype lt)
+{
+    if (lt + 5 > n || lower(b[lt + 1]) != 'e' || lower(b[lt + 2]) != 'o' || lower(b[lt + 3]) != 'h')
+        return -1;
+    qsizetype k = lt + 4;
+    if (b[k] == '>')
+        return k + 1;
+    if (b[k] != ':')
+        return -1;
+    ++k;
+    const qsizetype digits = k;
+    while (k < n && b[k] >= '0' && b[k] <= '9')
+        ++k;
+    if (k == digits)
+        return -1;
+    if (k < n && b[k] == ':') {
+        ++k;
+        while (k < n && isNameByte(b[k]))
+            ++k;
+    }
+    return (k < n && b[k] == '>') ? k + 1 : -1;
+}
+
+// The end of the first end-of-header tag at or after `from`, or -1.
+qsizetype findHeaderEnd(const uchar *b, qsizetype n, qsizetype from)
+{
+    for (qsizetype i = from; i < n;) {
+        const void *lt = std::memchr(b + i, '<', size_t(n - i));
+        if (!lt)
+            return -1;
+        const qsizetype at = static_cast<const uchar *>(lt) - b;
+        const qsizetype end = eohTagEnd(b, n, at);
+        if (end >= 0)
+            return end;
+        i = at + 1;
+    }
+    return -1;
+}
 
 // ---- Fixed layout -------------------------------------------------------------------------
 
@@ -39,7 +195,6 @@ int digitAt(QStringView s, qsizetype pos)
     const QChar c = s[pos - 1];
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0; // a non-digit reads as no length
 }
-
 
 // Day, month and two-digit year from YYYYMMDD: 20060612 gives 12.06.06.
 QString reshapeDate(QStringView v)
@@ -113,259 +268,417 @@ bool followsFixedLayout(QStringView rawLine)
     return true;
 }
 
-bool isFixedLayoutFile(QStringView text)
+// Where the fixed-layout reading starts: after the line that holds a header's end tag, where
+// the lines from the top reach one before they reach a line in the fixed layout or the end
+// of a record; 0 where there is no header.
+qsizetype fixedHeaderEnd(const uchar *b, qsizetype n)
 {
     qsizetype start = 0;
-    while (start <= text.size()) {
+    while (start < n) {
         qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        while (end < n && b[end] != '\r' && b[end] != '\n')
             ++end;
-        const QStringView line = text.mid(start, end - start);
-        if (line.contains(u'<') && !followsFixedLayout(line))
-            return false;
-        if (end >= text.size())
-            break;
+        const QByteArrayView line(b + start, end - start);
+        if (line.contains('<')) {
+            qsizetype lead = 0;
+            while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t'))
+                ++lead;
+            if (followsFixedLayout(decodeLineStart(line.sliced(lead), 1024)))
+                return 0;
+            for (qsizetype i = start; i < end; ++i) {
+                if (b[i] != '<')
+                    continue;
+                if (eohTagEnd(b, n, i) >= 0)
+                    return end;
+                if (i + 4 < n && lower(b[i + 1]) == 'e' && lower(b[i + 2]) == 'o' && lower(b[i + 3]) == 'r'
+                    && (b[i + 4] == '>' || b[i + 4] == ':'))
+                    return 0;
+            }
+        }
         start = end + 1;
     }
-    return true;
+    return 0;
 }
-
-AdifResult readFixed(const QString &text)
-{
-    AdifResult r;
-    r.fixedLayout = true;
-    ItemTextReader reader(text);
-    while (auto item = reader.next()) {
-        QsoRecord rec = parseFixedLine(item->text);
-        if (!rec.stx.isEmpty())
-            r.records.push_back(std::move(rec));
-    }
-    return r;
-}
-
-// ---- Standard ADIF ------------------------------------------------------------------------
-
-enum Field { Call, QsoDate, TimeOn, TimeOff, Mode, Freq, Band, RstSent, RstRcvd, Stx, StxString, Comment, FieldCount };
-constexpr std::array<const char16_t *, FieldCount> kFieldNames = {
-    u"CALL", u"QSO_DATE", u"TIME_ON", u"TIME_OFF", u"MODE", u"FREQ", u"BAND",
-    u"RST_SENT", u"RST_RCVD", u"STX", u"STX_STRING", u"COMMENT",
-};
-
-// ASCII case-insensitive equality with an upper-case name; this runs for every field of a
-// log, so it avoids the general Unicode comparison.
-bool sameName(QStringView name, const char16_t *upper)
-{
-    qsizetype i = 0;
-    for (; upper[i]; ++i) {
-        if (i >= name.size())
-            return false;
-        char16_t c = name[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-        if (c != upper[i])
-            return false;
-    }
-    return i == name.size();
-}
-
-int fieldIndex(QStringView name)
-{
-    for (int i = 0; i < FieldCount; ++i)
-        if (sameName(name, kFieldNames[std::size_t(i)]))
-            return i;
-    return -1;
-}
-
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // A '<' at `i` that opens something shaped like a tag: <NAME> or <NAME:digits...>.
-bool looksLikeTag(QStringView t, qsizetype i)
+bool looksLikeTag(const uchar *t, qsizetype n, qsizetype i)
 {
-    if (i >= t.size() || t[i] != u'<')
+    if (i >= n || t[i] != '<')
         return false;
     qsizetype k = i + 1;
     const qsizetype nameStart = k;
-    while (k < t.size() && isNameChar(t[k]))
+    while (k < n && isNameByte(t[k]))
         ++k;
-    if (k == nameStart || k >= t.size())
+    if (k == nameStart || k >= n)
         return false;
-    if (t[k] == u'>')
+    if (t[k] == '>')
         return true;
-    return t[k] == u':' && k + 1 < t.size() && t[k + 1] >= u'0' && t[k + 1] <= u'9';
+    return t[k] == ':' && k + 1 < n && t[k + 1] >= '0' && t[k + 1] <= '9';
 }
 
-bool landsOnTag(QStringView t, qsizetype i)
+bool blankOnly(QByteArrayView v)
 {
-    while (i < t.size() && t[i].isSpace())
-        ++i;
-    return i >= t.size() || t[i] == u'<';
+    for (const char c : v)
+        if (!isBlank(uchar(c)))
+            return false;
+    return true;
 }
 
-// Characters whose UTF-8 encoding takes `bytes` bytes, from `start`.
-qsizetype charsForUtf8Bytes(QStringView t, qsizetype start, qsizetype bytes)
+
+// ---- The reader ---------------------------------------------------------------------------
+//
+// Works on the bytes as read: finds tags with memchr, jumps over each value by its declared
+// length, recognises the dozen names it keeps without building strings, and copies only the
+// kept values into the result, which decodes them when they are shown.
+
+const std::array<bool, 256> kNameByte = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[std::size_t(c)] = isNameByte(uchar(c));
+    return t;
+}();
+
+enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
+           TKept, TEor = TKept, TEoh, TOther };
+
+Tag tagOf(const uchar *p, qsizetype len)
 {
-    qsizetype i = start, used = 0;
-    while (i < t.size() && used < bytes) {
-        const char16_t c = t[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < t.size()) {
-            used += 4;
-            i += 2;
-            continue;
-        }
-        used += c < 0x80 ? 1 : (c < 0x800 ? 2 : 3);
-        ++i;
+    if (len < 3 || len > 10)
+        return TOther;
+    char s[10];
+    for (qsizetype k = 0; k < len; ++k)
+        s[k] = char(lower(p[k]));
+    const auto is = [&s, len](const char *name) { return std::memcmp(s, name, std::size_t(len)) == 0; };
+    switch (len) {
+    case 3:
+        return is("stx") ? TStx : is("eor") ? TEor : is("eoh") ? TEoh : TOther;
+    case 4:
+        return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : TOther;
+    case 7:
+        return is("time_on") ? TTimeOn : is("comment") ? TComment : TOther;
+    case 8:
+        return is("qso_date") ? TQsoDate : is("time_off") ? TTimeOff : is("rst_sent") ? TRstSent
+             : is("rst_rcvd") ? TRstRcvd : TOther;
+    case 10:
+        return is("stx_string") ? TStxString : TOther;
+    default:
+        return TOther;
     }
-    return used == bytes ? i - start : -1;
 }
 
-// The first n digits of a time (HHMMSS gives HHMM).
-QStringView firstDigits(QStringView v, int n)
-{
-    qsizetype start = 0;
-    while (start < v.size() && (v[start] < u'0' || v[start] > u'9'))
-        ++start;
-    qsizetype end = start;
-    while (end < v.size() && end - start < n && v[end] >= u'0' && v[end] <= u'9')
-        ++end;
-    return v.mid(start, end - start);
-}
+// Skips blanks, remembering the long runs already crossed, so that no byte of a run is crossed
+// twice however many declared lengths point into it.
+class BlankSkipper {
+public:
+    BlankSkipper(const uchar *b, qsizetype n) : m_b(b), m_n(n) {}
 
-struct StandardRecord {
-    std::array<QStringView, FieldCount> value{};
-    std::array<bool, FieldCount> has{};
-    bool any = false;
-    bool broken = false;
+    qsizetype skip(qsizetype from)
+    {
+        qsizetype q = from;
+        for (int k = 0; k < 64; ++k, ++q)
+            if (q >= m_n || !isBlank(m_b[q]))
+                return q;
+        auto next = m_runs.upper_bound(from);
+        if (next != m_runs.begin()) {
+            const auto known = std::prev(next);
+            if (known->second > from)
+                return known->second;
+        }
+        const qsizetype limit = next == m_runs.end() ? m_n : next->first;
+        while (q < limit && isBlank(m_b[q]))
+            ++q;
+        if (q >= limit && next != m_runs.end()) { // ran into a known run: it goes on to its end
+            q = next->second;
+            m_runs.erase(next);
+        }
+        m_runs[from] = q;
+        return q;
+    }
 
-    void clear() { *this = StandardRecord(); }
+private:
+    const uchar *m_b;
+    qsizetype m_n;
+    std::map<qsizetype, qsizetype> m_runs; // start -> first byte that is not blank
 };
 
-QsoRecord toQso(const StandardRecord &s)
-{
-    const auto v = [&s](Field f) { return s.value[f].toString(); };
-    QsoRecord r;
-    r.call = v(Call);
-    if (s.has[QsoDate])
-        r.qso_date = reshapeDate(s.value[QsoDate]);
-    if (s.has[TimeOn])
-        r.time_on = reshapeTime(firstDigits(s.value[TimeOn], 4));
-    if (s.has[TimeOff])
-        r.time_off = reshapeTime(firstDigits(s.value[TimeOff], 4));
-    r.mode = v(Mode);
-    r.band = s.has[Freq] ? v(Freq) : v(Band);
-    r.rst_sent = v(RstSent);
-    r.rst_rcvd = v(RstRcvd);
-    r.stx = s.has[Stx] ? v(Stx) : v(StxString);
-    r.note = v(Comment);
-    return r;
-}
+class StandardReader {
+public:
+    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r)
+        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_blanks(b, n) {}
 
-AdifResult readStandard(QStringView t, bool utf8, const AdifProgress &progress)
-{
-    AdifResult r;
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    // A header is anything before <EOH> in a file that does not open with a tag.
+    void run()
     {
-        qsizetype k = 0;
-        while (k < n && t[k].isSpace())
-            ++k;
-        if (k < n && t[k] != u'<') {
-            const qsizetype eoh = t.indexOf(u"<eoh>", 0, Qt::CaseInsensitive);
-            if (eoh >= 0)
-                i = eoh + 5;
-        }
-    }
-    StandardRecord rec;
-    const auto finish = [&r, &rec] {
-        if (rec.broken || (rec.any && (!rec.has[Call] || rec.value[Call].trimmed().isEmpty())))
-            ++r.skipped;
-        else if (rec.any)
-            r.records.push_back(toQso(rec));
-        rec.clear();
-    };
-    qsizetype nextReport = 1 << 20;
-    while (i < n) {
-        if (i >= nextReport && progress) {
-            nextReport = i + (1 << 20);
-            if (!progress(double(i) / double(n))) {
-                r.cancelled = true;
-                return r;
+        const uchar *const b = m_b;
+        const qsizetype n = m_n;
+        qsizetype i = 0;
+        // A header is anything before the end-of-header tag in a file that does not open with a tag.
+        {
+            qsizetype k = 0;
+            while (k < n && isBlank(b[k]))
+                ++k;
+            if (k < n && b[k] != '<') {
+                const qsizetype eoh = findHeaderEnd(b, n, k);
+                if (eoh >= 0)
+                    i = eoh;
             }
         }
-        const qsizetype lt = t.indexOf(u'<', i);
-        if (lt < 0)
-            break;
-        qsizetype k = lt + 1;
-        const qsizetype nameStart = k;
-        while (k < n && isNameChar(t[k]))
-            ++k;
-        const QStringView name = t.mid(nameStart, k - nameStart);
-        if (name.isEmpty()) { // a lone '<' between fields is just text
-            i = lt + 1;
-            continue;
-        }
-        if (k >= n || (t[k] != u'>' && t[k] != u':')) {
-            rec.broken = true;
-            i = lt + 1;
-            continue;
-        }
-        if (t[k] == u'>') {
-            // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
-            if (sameName(name, u"EOR"))
-                finish();
-            else if (sameName(name, u"EOH"))
-                rec.clear();
-            i = k + 1;
-            continue;
-        }
-        // <NAME:LEN[:TYPE]>
-        ++k;
-        qsizetype len = 0;
-        const qsizetype digitsStart = k;
-        while (k < n && t[k] >= u'0' && t[k] <= u'9' && k - digitsStart < 9)
-            len = len * 10 + (t[k++].unicode() - u'0');
-        if (k == digitsStart) {
-            rec.broken = true;
-            i = k;
-            continue;
-        }
-        if (k < n && t[k] == u':') {
-            ++k;
-            while (k < n && isNameChar(t[k]))
-                ++k;
-        }
-        if (k >= n || t[k] != u'>') {
-            rec.broken = true;
-            i = k;
-            continue;
-        }
-        const qsizetype valueStart = k + 1;
-        qsizetype valueLen = len;
-        if (valueStart + len > n || !landsOnTag(t, valueStart + len)) {
-            const qsizetype byByte = utf8 ? charsForUtf8Bytes(t, valueStart, len) : -1;
-            if (byByte >= 0 && landsOnTag(t, valueStart + byByte)) {
-                valueLen = byByte;
-            } else {
-                bool overrun = valueStart + len > n;
-                for (qsizetype m = valueStart; !overrun && m < valueStart + len; ++m)
-                    overrun = looksLikeTag(t, m);
-                if (overrun) {
-                    const qsizetype nextLt = t.indexOf(u'<', valueStart);
-                    valueLen = (nextLt < 0 ? n : nextLt) - valueStart;
+        qsizetype nextReport = 1 << 20;
+        while (i < n) {
+            if (i >= nextReport && m_progress) {
+                nextReport = i + (1 << 20);
+                if (!m_progress(double(i) / double(n))) {
+                    m_r.cancelled = true;
+                    return;
                 }
             }
+            const void *ltp = std::memchr(b + i, '<', std::size_t(n - i));
+            if (!ltp)
+                break;
+            const qsizetype lt = static_cast<const uchar *>(ltp) - b;
+            qsizetype k = lt + 1;
+            while (k < n && kNameByte[b[k]])
+                ++k;
+            const qsizetype nameLen = k - lt - 1;
+            if (nameLen == 0) { // a lone '<' between fields is just text
+                i = lt + 1;
+                continue;
+            }
+            if (k >= n || (b[k] != '>' && b[k] != ':')) {
+                m_broken = true;
+                i = lt + 1;
+                continue;
+            }
+            const Tag tag = tagOf(b + lt + 1, nameLen);
+            if (b[k] == '>') {
+                // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
+                if (tag == TEor)
+                    finish();
+                else if (tag == TEoh)
+                    clear();
+                i = k + 1;
+                continue;
+            }
+            ++k; // <NAME:LEN[:TYPE]>
+            qsizetype len = 0;
+            const qsizetype digitsStart = k;
+            while (k < n && b[k] >= '0' && b[k] <= '9' && k - digitsStart < 9)
+                len = len * 10 + (b[k++] - '0');
+            if (k == digitsStart) {
+                m_broken = true;
+                i = k;
+                continue;
+            }
+            if (k < n && b[k] == ':') {
+                ++k;
+                while (k < n && kNameByte[b[k]])
+                    ++k;
+            }
+            if (k >= n || b[k] != '>') {
+                m_broken = true;
+                i = k;
+                continue;
+            }
+            if (tag == TEor || tag == TEoh) { // a length on them means nothing
+                if (tag == TEor)
+                    finish();
+                else
+                    clear();
+                i = k + 1;
+                continue;
+            }
+            const qsizetype valueStart = k + 1;
+            const qsizetype valueLen = valueBytes(valueStart, len);
+            m_any = true;
+            if (tag < TKept) {
+                m_start[tag] = valueStart;
+                m_len[tag] = valueLen;
+                m_has |= 1u << tag;
+            }
+            i = valueStart + valueLen;
         }
-        const int f = fieldIndex(name);
-        rec.any = true;
-        if (f >= 0) {
-            rec.value[std::size_t(f)] = t.mid(valueStart, valueLen);
-            rec.has[std::size_t(f)] = true;
-        }
-        i = valueStart + valueLen;
+        if (m_any)
+            finish();
     }
-    if (rec.any)
-        finish();
-    return r;
+
+private:
+    // As the previous reader: bytes when a tag (or the end) follows them, else characters up to
+    // the first tag, else up to the next '<'.
+    qsizetype valueBytes(qsizetype start, qsizetype len)
+    {
+        const uchar *const b = m_b;
+        const qsizetype n = m_n;
+        if (len <= n - start) {
+            qsizetype q = start + len;
+            if (q == n || b[q] == '<')
+                return len;
+            if (isBlank(b[q])) {
+                q = m_blanks.skip(q);
+                if (q >= n || b[q] == '<')
+                    return len;
+            }
+        }
+        qsizetype pos = start;
+        for (qsizetype count = 0; count < len; ++count) {
+            if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos))) {
+                const void *lt = std::memchr(b + start, '<', std::size_t(n - start));
+                return (lt ? static_cast<const uchar *>(lt) - b : n) - start;
+            }
+            if (b[pos] < 0x80) {
+                ++pos;
+            } else {
+                const int seq = utf8Sequence(b + pos, b + n);
+                pos += seq > 0 ? seq : 1;
+            }
+        }
+        return pos - start;
+    }
+
+    QByteArrayView value(Tag t) const
+    {
+        return (m_has & (1u << t)) ? QByteArrayView(m_b + m_start[t], m_len[t]) : QByteArrayView();
+    }
+    bool has(Tag t) const { return m_has & (1u << t); }
+
+    void clear()
+    {
+        m_has = 0;
+        m_any = false;
+        m_broken = false;
+    }
+
+    void finish()
+    {
+        if (m_broken || (m_any && (!has(TCall) || blankOnly(value(TCall)))))
+            ++m_r.skipped;
+        else if (m_any)
+            keep();
+        clear();
+    }
+
+    void keep()
+    {
+        std::array<QByteArrayView, 10> v{};
+        quint16 flags = 0;
+        v[int(QsoField::Call)] = value(TCall);
+        if (has(TQsoDate)) {
+            v[int(QsoField::QsoDate)] = value(TQsoDate);
+            flags |= QsoList::HasDate;
+        }
+        if (has(TTimeOn)) {
+            v[int(QsoField::TimeOn)] = timeDigits(value(TTimeOn));
+            flags |= QsoList::HasTimeOn;
+        }
+        if (has(TTimeOff)) {
+            v[int(QsoField::TimeOff)] = timeDigits(value(TTimeOff));
+            flags |= QsoList::HasTimeOff;
+        }
+        v[int(QsoField::Mode)] = value(TMode);
+        v[int(QsoField::Band)] = has(TFreq) ? value(TFreq) : value(TBand);
+        v[int(QsoField::RstSent)] = value(TRstSent);
+        v[int(QsoField::RstRcvd)] = value(TRstRcvd);
+        v[int(QsoField::Note)] = value(TComment);
+        v[int(QsoField::Stx)] = has(TStx) ? value(TStx) : value(TStxString);
+        m_r.records.add(v, flags);
+    }
+
+    // The first four digits of a time (HHMMSS gives HHMM).
+    static QByteArrayView timeDigits(QByteArrayView v)
+    {
+        qsizetype start = 0;
+        while (start < v.size() && (v[start] < '0' || v[start] > '9'))
+            ++start;
+        qsizetype end = start;
+        while (end < v.size() && end - start < 4 && v[end] >= '0' && v[end] <= '9')
+            ++end;
+        return v.sliced(start, end - start);
+    }
+
+    const uchar *m_b;
+    qsizetype m_n;
+    const AdifProgress &m_progress;
+    AdifResult &m_r;
+    BlankSkipper m_blanks;
+    std::array<qsizetype, TKept> m_start{};
+    std::array<qsizetype, TKept> m_len{};
+    unsigned m_has = 0;
+    bool m_any = false;
+    bool m_broken = false;
+};
+
+// Calls `line` with each line from `from` on (split at every CR and every LF) until it
+// returns false.
+template<typename F>
+void forEachLine(const uchar *b, qsizetype n, qsizetype from, F line)
+{
+    qsizetype start = from;
+    for (;;) {
+        qsizetype end = start;
+        while (end < n && b[end] != '\r' && b[end] != '\n')
+            ++end;
+        if (!line(QByteArrayView(b + start, end - start)) || end >= n)
+            return;
+        start = end + 1;
+    }
+}
+
+bool isFixedLayoutFile(const uchar *b, qsizetype n, qsizetype from)
+{
+    bool fixed = true;
+    forEachLine(b, n, from, [&fixed](QByteArrayView line) {
+        if (!line.contains('<'))
+            return true;
+        qsizetype lead = 0;
+        while (lead < line.size() && (line[lead] == ' ' || line[lead] == '\t'))
+            ++lead;
+        fixed = followsFixedLayout(decodeLineStart(line.sliced(lead), 1024));
+        return fixed;
+    });
+    return fixed;
+}
+
+void readFixed(const uchar *b, qsizetype n, qsizetype from, AdifResult &r)
+{
+    r.fixedLayout = true;
+    forEachLine(b, n, from, [&r](QByteArrayView line) {
+        ItemTextReader reader(decodeText(line));
+        while (auto item = reader.next()) {
+            const QsoRecord rec = parseFixedLine(item->text);
+            if (rec.stx.isEmpty())
+                continue;
+            const std::array<QByteArray, 10> utf8 = {rec.call.toUtf8(), rec.qso_date.toUtf8(), rec.time_on.toUtf8(),
+                                                     rec.time_off.toUtf8(), rec.mode.toUtf8(), rec.band.toUtf8(),
+                                                     rec.rst_sent.toUtf8(), rec.rst_rcvd.toUtf8(), rec.note.toUtf8(),
+                                                     rec.stx.toUtf8()};
+            std::array<QByteArrayView, 10> v;
+            for (std::size_t f = 0; f < v.size(); ++f)
+                v[f] = utf8[f];
+            r.records.add(v, QsoList::Shaped);
+        }
+        return true;
+    });
+}
+
+// Up to `bytes` bytes from the start of a value, never cutting a UTF-8 character.
+QByteArrayView headOf(QByteArrayView v, qsizetype bytes, bool utf8)
+{
+    if (v.size() <= bytes)
+        return v;
+    if (utf8)
+        while (bytes > 0 && (uchar(v[bytes]) & 0xC0) == 0x80)
+            --bytes;
+    return v.first(bytes);
+}
+
+// Up to `bytes` bytes from the end of a value, never cutting a UTF-8 character.
+QByteArrayView tailOf(QByteArrayView v, qsizetype bytes, bool utf8)
+{
+    if (v.size() <= bytes)
+        return v;
+    qsizetype from = v.size() - bytes;
+    if (utf8)
+        while (from < v.size() && (uchar(v[from]) & 0xC0) == 0x80)
+            ++from;
+    return v.sliced(from);
 }
 
 } // namespace
@@ -390,18 +703,100 @@ QsoRecord parseFixedLine(QStringView line)
     return r;
 }
 
+QByteArrayView QsoList::raw(const Entry &e, int f) const
+{
+    quint64 offset = e.offset;
+    for (int k = 0; k < f; ++k)
+        offset += e.length[std::size_t(k)];
+    return QByteArrayView(m_bytes.constData() + offset, e.length[std::size_t(f)]);
+}
+
+void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
+{
+    Entry e;
+    e.offset = quint64(m_bytes.size());
+    e.flags = flags;
+    qsizetype total = 0;
+    for (const QByteArrayView &v : values)
+        total += v.size();
+    m_bytes.resize(m_bytes.size() + total); // one growth a record, within the reserved room
+    char *to = m_bytes.data() + e.offset;
+    for (std::size_t f = 0; f < values.size(); ++f) {
+        e.length[f] = quint32(values[f].size());
+        if (!values[f].isEmpty())
+            std::memcpy(to, values[f].data(), std::size_t(values[f].size()));
+        to += values[f].size();
+        if (!(flags & Shaped) && !isUtf8(values[f]))
+            e.flags |= quint16(1u << f);
+    }
+    m_entries.append(e);
+}
+
+QString QsoList::field(qsizetype i, QsoField field, qsizetype maxChars) const
+{
+    const Entry &e = m_entries[i];
+    const int f = int(field);
+    QByteArrayView v = raw(e, f);
+    const bool utf8 = (e.flags & Shaped) || !(e.flags & (1u << f));
+    const auto decode = [utf8](QByteArrayView x) { return utf8 ? QString::fromUtf8(x) : decode1251(x.toByteArray()); };
+    if (!(e.flags & Shaped)) {
+        switch (field) {
+        case QsoField::QsoDate:
+            if (!(e.flags & HasDate))
+                return {};
+            // Only the first six and the last two characters count; a huge value is not
+            // decoded whole for them.
+            if (v.size() > 64)
+                return reshapeDate(decode(headOf(v, 32, utf8)) + decode(tailOf(v, 12, utf8)));
+            return reshapeDate(decode(v));
+        case QsoField::TimeOn:
+        case QsoField::TimeOff:
+            if (!(e.flags & (field == QsoField::TimeOn ? HasTimeOn : HasTimeOff)))
+                return {};
+            return reshapeTime(decode(v));
+        default:
+            break;
+        }
+    }
+    if (maxChars < 0)
+        return decode(v);
+    return decode(headOf(v, utf8 ? maxChars * 4 : maxChars, utf8)).left(maxChars);
+}
+
+QsoRecord QsoList::at(qsizetype i) const
+{
+    QsoRecord r;
+    r.call = field(i, QsoField::Call);
+    r.qso_date = field(i, QsoField::QsoDate);
+    r.time_on = field(i, QsoField::TimeOn);
+    r.time_off = field(i, QsoField::TimeOff);
+    r.mode = field(i, QsoField::Mode);
+    r.band = field(i, QsoField::Band);
+    r.rst_sent = field(i, QsoField::RstSent);
+    r.rst_rcvd = field(i, QsoField::RstRcvd);
+    r.note = field(i, QsoField::Note);
+    r.stx = field(i, QsoField::Stx);
+    return r;
+}
+
 AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    const bool isUtf8 = !utf8.hasError();
-    if (!isUtf8)
-        text = decode1251(bytes);
-    else if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (isFixedLayoutFile(text))
-        return readFixed(text); // already decoded once, by the file's own encoding
-    return readStandard(text, isUtf8, progress);
+    QByteArray converted;
+    const QByteArrayView text = withoutMark(bytes, converted);
+    const auto *b = reinterpret_cast<const uchar *>(text.data());
+    const qsizetype n = text.size();
+    AdifResult r;
+    r.blank = blankOnly(text);
+    const qsizetype first = fixedHeaderEnd(b, n);
+    if (isFixedLayoutFile(b, n, first)) {
+        readFixed(b, n, first, r);
+    } else {
+        // Only the pages written to count, so room for the whole text costs nothing unused.
+        r.records.reserveBytes(n);
+        StandardReader(b, n, progress, r).run();
+    }
+    r.records.squeeze();
+    return r;
 }
 
 AdifResult import_adi(const QString &path, const AdifProgress &progress)
@@ -409,6 +804,26 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
+#ifdef __linux__
+    // The file is read whole into fresh memory, which costs a page fault every 4 KB; on a
+    // virtual machine those faults took longer than the reading itself, so a big file's buffer
+    // asks for huge pages.
+    const qint64 size = f.size();
+    if (size >= (qint64(1) << 21)) {
+        void *mem = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mem != MAP_FAILED) {
+            madvise(mem, size_t(size), MADV_HUGEPAGE);
+            const qint64 got = f.read(static_cast<char *>(mem), size);
+            AdifResult r;
+            if (got == size && f.atEnd())
+                r = readAdif(QByteArray::fromRawData(static_cast<const char *>(mem), qsizetype(size)), progress);
+            munmap(mem, size_t(size));
+            if (got == size && f.atEnd())
+                return r;
+            f.seek(0); // changed while being read: read it the plain way
+        }
+    }
+#endif
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return {};

@@ -1,10 +1,13 @@
 #pragma once
 // ADIF contacts for the card log. Files in the fixed one-record-per-line layout are read by
 // their character positions; every other file as standard ADIF (fields by name, any order).
+// Text is UTF-8 where a field (a line, in the fixed layout) is valid UTF-8, else Windows-1251;
+// UTF-16 with a byte-order mark is read too. Every input is read in time linear in its size.
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <functional>
 
 namespace veltrano {
@@ -22,11 +25,46 @@ struct QsoRecord {
     QString note;
 };
 
+// The fields of a contact, in the import list's column order; `Stx` is not shown.
+enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx, Count };
+
+// The contacts of a file, kept compactly: the bytes of each record's fields one after another
+// in one buffer, decoded (and the date and times reshaped) only when a field is asked for.
+// Copies share the buffer.
+class QsoList {
+public:
+    qsizetype size() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    QsoRecord at(qsizetype i) const;
+    // One field as shown; with maxChars >= 0 at most that many characters of it, so a cell of
+    // a huge field costs no more than the cell.
+    QString field(qsizetype i, QsoField f, qsizetype maxChars = -1) const;
+
+    // For the reader. Raw values are bytes as read (each decoded by its own encoding; the date
+    // and the times reshaped when their flag says they were present); shaped values are final
+    // UTF-8 text.
+    enum Flag : quint16 { HasDate = 1 << 10, HasTimeOn = 1 << 11, HasTimeOff = 1 << 12, Shaped = 1 << 13 };
+    void add(const std::array<QByteArrayView, 10> &values, quint16 flags);
+    void reserveBytes(qsizetype n) { m_bytes.reserve(n); }
+    void squeeze() { m_bytes.squeeze(); m_entries.squeeze(); }
+
+private:
+    struct Entry {
+        quint64 offset;
+        std::array<quint32, 10> length;
+        quint16 flags; // bits 0..9: the field is Windows-1251, not UTF-8
+    };
+    QByteArrayView raw(const Entry &e, int f) const;
+    QByteArray m_bytes;
+    QVector<Entry> m_entries;
+};
+
 struct AdifResult {
-    QVector<QsoRecord> records;
+    QsoList records;
     int skipped = 0;        // records the standard reading could not use (no CALL, a broken tag)
     bool fixedLayout = false;
     bool cancelled = false;
+    bool blank = true;      // the file held nothing but blanks (or could not be read)
 };
 
 // Called now and then with the share of the text read (0..1); returning false cancels.

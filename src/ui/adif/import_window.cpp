@@ -15,20 +15,24 @@ namespace veltrano {
 namespace {
 struct Column {
     const char *heading;
-    QString QsoRecord::*field;
+    QsoField field;
     int widthTwips;
 };
 const std::array<Column, 9> kColumns = {{
-    {"Позывной", &QsoRecord::call, 1000},
-    {"Дата", &QsoRecord::qso_date, 1000},
-    {"Время нач.", &QsoRecord::time_on, 1000},
-    {"Время кон.", &QsoRecord::time_off, 1000},
-    {"Mode", &QsoRecord::mode, 700},
-    {"Band", &QsoRecord::band, 700},
-    {"RST tx", &QsoRecord::rst_sent, 800},
-    {"RST rx", &QsoRecord::rst_rcvd, 800},
-    {"Дополнительно", &QsoRecord::note, 1500},
+    {"Позывной", QsoField::Call, 1000},
+    {"Дата", QsoField::QsoDate, 1000},
+    {"Время нач.", QsoField::TimeOn, 1000},
+    {"Время кон.", QsoField::TimeOff, 1000},
+    {"Mode", QsoField::Mode, 700},
+    {"Band", QsoField::Band, 700},
+    {"RST tx", QsoField::RstSent, 800},
+    {"RST rx", QsoField::RstRcvd, 800},
+    {"Дополнительно", QsoField::Note, 1500},
 }};
+
+// A cell shows at most this many characters: far more than the widest column holds, and a
+// field of many megabytes is then never laid out whole.
+constexpr qsizetype kShownChars = 512;
 
 } // namespace
 
@@ -53,7 +57,7 @@ QVariant QsoListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return m_records[index.row()].*(kColumns[std::size_t(index.column())].field);
+    return m_records.field(index.row(), kColumns[std::size_t(index.column())].field, kShownChars);
 }
 
 QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) const
@@ -101,8 +105,15 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), frame);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twips(8520), twips(5280), twips(1215), twips(375));
-    if (result.skipped > 0) {
-        auto *skipped = new QLabel(QString::fromUtf8("Пропущено записей: %1").arg(result.skipped), frame);
+    // Beside OK: the records that could not be used, and a word when a file that was not empty
+    // gave no contact at all (a file in a form we do not read, for one).
+    QStringList notes;
+    if (result.records.isEmpty() && !result.blank)
+        notes << QString::fromUtf8("В файле нет ни одного QSO");
+    if (result.skipped > 0)
+        notes << QString::fromUtf8("Пропущено записей: %1").arg(result.skipped);
+    if (!notes.isEmpty()) {
+        auto *skipped = new QLabel(notes.join(QStringLiteral(". ")), frame);
         skipped->setObjectName(QStringLiteral("skipped"));
         skipped->setGeometry(twips(120), twips(5280), twips(6600), twips(375));
     }

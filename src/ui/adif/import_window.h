@@ -18,16 +18,16 @@ namespace veltrano {
 class QsoListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit QsoListModel(QVector<QsoRecord> records, QObject *parent = nullptr)
+    explicit QsoListModel(QsoList records, QObject *parent = nullptr)
         : QAbstractTableModel(parent), m_records(std::move(records)) {}
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_records.size()); }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 9; }
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
-    const QsoRecord &record(int row) const { return m_records[row]; }
+    QsoRecord record(int row) const { return m_records.at(row); }
 
 private:
-    QVector<QsoRecord> m_records;
+    QsoList m_records; // cells are decoded only when shown
 };
 
 // Reads the chosen file; a read that takes more than a moment shows a progress dialog whose
