@@ -1,0 +1,35 @@
+#pragma once
+// Cards and sheets as files: drawn by the card painter at the resolution asked for, never scaled
+// from the 96-dpi image. Bitmaps carry their resolution in their header; a PDF page has the
+// card's (or sheet's) real size and keeps its texts as text. The bytes are returned for the
+// caller to write through the atomic writer.
+#include "core/render/card_composition.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace veltrano {
+
+enum class ExportFormat { Png, Jpeg, Pdf, Bmp };
+
+// The format a file name or suffix names ("card.PNG", "jpg", "jpeg", "pdf", "bmp"); none for
+// any other.
+std::optional<ExportFormat> exportFormatFor(const QString &fileNameOrSuffix);
+// The suffix written for a format, without the point ("png", "jpg", "pdf", "bmp").
+QString exportSuffix(ExportFormat format);
+
+constexpr int kJpegQuality = 90;
+
+struct ExportedFile {
+    QByteArray bytes;
+    QString error; // empty on success: the encoder is missing or refused the picture
+};
+
+// One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
+ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
+// The print sheet with the card at every slot of `cardsPerSheet`.
+ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi);
+
+} // namespace veltrano
