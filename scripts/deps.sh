@@ -24,7 +24,10 @@ veltrano_install_packages() {
 
 veltrano_install_deps() { veltrano_install_packages "${VELTRANO_PACKAGES[@]}"; }
 
+# veltrano_build ROOT [BUILD_DIR [CMAKE_OPTION...]]
 veltrano_build() {
-    cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-        cmake --build "$1/build" -j "$(nproc)"
+    local src="$1" dir="${2:-$1/build}"
+    shift $(( $# > 1 ? 2 : 1 ))
+    cmake -S "$src" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$dir" -j "$(nproc)"
 }

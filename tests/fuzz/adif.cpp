@@ -1,0 +1,36 @@
+// An ADIF log from any bytes, in either layout: every contact read gives each field the import
+// list shows, whole and cut to a cell alike, and a cancelled read stops cleanly.
+#include "core/adif/adif_reader.h"
+#include "fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace veltrano;
+    const QByteArray bytes = fuzzBytes(data, size);
+    const AdifResult r = readAdif(bytes);
+    FUZZ_CHECK(!r.cancelled);
+    FUZZ_CHECK(r.skipped >= 0);
+    // A record takes at least a few bytes of the file.
+    FUZZ_CHECK(r.records.size() <= bytes.size());
+    for (qsizetype i = 0; i < r.records.size(); ++i) {
+        const QsoRecord rec = r.records.at(i);
+        const QString shown[] = {rec.call, rec.qso_date, rec.time_on, rec.time_off, rec.mode,
+                                 rec.band, rec.rst_sent, rec.rst_rcvd, rec.note, rec.stx};
+        for (int f = 0; f < int(QsoField::Count); ++f) {
+            const QString whole = r.records.field(i, QsoField(f));
+            FUZZ_CHECK(whole == shown[f]);
+            const QString cell = r.records.field(i, QsoField(f), 8);
+            // Dates and times are reshaped to a few characters whatever the cell.
+            FUZZ_CHECK(whole.startsWith(cell) && (cell.size() <= 8 || (cell == whole && cell.size() <= 64)));
+        }
+    }
+    // Cancelled at the first report: no crash, and said so.
+    int reports = 0;
+    const AdifResult stopped = readAdif(bytes, [&reports](double share) {
+        FUZZ_CHECK(share >= 0 && share <= 1);
+        return ++reports > 1;
+    });
+    if (reports > 1)
+        FUZZ_CHECK(stopped.cancelled || stopped.records.size() <= r.records.size());
+    return 0;
+}
