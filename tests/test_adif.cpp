@@ -75,6 +75,8 @@ private slots:
     void generatedLogs_data();
     void generatedLogs();
     void overlongLengthsReadInLinearTime();
+    void bigFilesCanBeCancelled_data();
+    void bigFilesCanBeCancelled();
     void fileWithoutContactsSaysSo_data();
     void fileWithoutContactsSaysSo();
     void longFieldCostsTheListLittle();
@@ -234,6 +236,31 @@ void AdifTest::generatedLogs()
         QVERIFY(r.skipped > 0);
     }
     QVERIFY(r.records.size() > o.contacts / 2); // damage costs its own records, not the log
+}
+
+void AdifTest::bigFilesCanBeCancelled_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("standard") << QByteArray("<CALL:5>UA1AA<EOR>\r\n").repeated(300000) << false;
+    QTest::newRow("fixed layout") << QByteArray("<qso_date:8:d>20060612<time_on:4>1230<time_off:4>1235<mode:3>SSB<band:3>20M"
+                                                     "<stx:1>7<call:6>QQ2XYZ<rst_sent:2>59<rst_rcvd:2>57<eor>\r\n").repeated(20000) << true;
+    QTest::newRow("one line of commas") << QByteArray(8 << 20, ',') + "\r\n" + QByteArray(",").repeated(1 << 20) << true;
+}
+
+// Both layouts report progress while they read, so the progress dialog's Cancel can stop a big file.
+void AdifTest::bigFilesCanBeCancelled()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fixed);
+    int reports = 0;
+    const AdifResult r = readAdif(bytes, [&reports](double share) {
+        ++reports;
+        return share < 0.1;
+    });
+    QCOMPARE(r.fixedLayout, fixed);
+    QVERIFY(reports > 0);
+    QVERIFY(r.cancelled);
 }
 
 void AdifTest::overlongLengthsReadInLinearTime()

@@ -636,12 +636,24 @@ bool isFixedLayoutFile(const uchar *b, qsizetype n, qsizetype from)
     return fixed;
 }
 
-void readFixed(const uchar *b, qsizetype n, qsizetype from, AdifResult &r)
+void readFixed(const uchar *b, qsizetype n, qsizetype from, const AdifProgress &progress, AdifResult &r)
 {
     r.fixedLayout = true;
-    forEachLine(b, n, from, [&r](QByteArrayView line) {
+    qsizetype nextReport = from + (1 << 20);
+    forEachLine(b, n, from, [&](QByteArrayView line) {
+        // Reported by lines as the standard reading is by bytes, so a huge file can be cancelled.
+        const qsizetype at = line.data() - reinterpret_cast<const char *>(b);
+        if (progress && at >= nextReport) {
+            nextReport = at + (1 << 20);
+            if (!progress(double(at) / double(n))) {
+                r.cancelled = true;
+                return false;
+            }
+        }
         ItemTextReader reader(decodeText(line));
         while (auto item = reader.next()) {
+            if (item->text.isEmpty())
+                continue; // gives no record, and a line of commas holds millions of them
             const QsoRecord rec = parseFixedLine(item->text);
             if (rec.stx.isEmpty())
                 continue;
@@ -789,7 +801,7 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
     r.blank = blankOnly(text);
     const qsizetype first = fixedHeaderEnd(b, n);
     if (isFixedLayoutFile(b, n, first)) {
-        readFixed(b, n, first, r);
+        readFixed(b, n, first, progress, r);
     } else {
         // Only the pages written to count, so room for the whole text costs nothing unused.
         r.records.reserveBytes(n);
