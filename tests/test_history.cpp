@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace veltrano;
@@ -164,6 +166,7 @@ private slots:
     void textCommandUndoBringsEveryTextBack();
     void typingIsOneStepPerBox();
     void undoKeysInABoxNeverReachItsOwnUndo();
+    void contextMenuUndoesThroughHistory();
     void stepsThatChangeNothingAreNotRecorded();
     void undoInDesignerShowsAtOnce();
     void openStartsNewHistory_data();
@@ -421,6 +424,44 @@ void HistoryTest::undoKeysInABoxNeverReachItsOwnUndo()
     QCOMPARE(prog.box("Text7")->text(), QStringLiteral("Kelmarsk"));
     QCOMPARE(prog.p().element(ElementId::Qth).text, QStringLiteral("Kelmarsk"));
     QCOMPARE(prog.w().history().count(), 0);
+}
+
+// The box's context menu has "Undo" and "Redo" of its own; they take back the card's steps.
+void HistoryTest::contextMenuUndoesThroughHistory()
+{
+    Program prog;
+    focus(prog, "Text7");
+    QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("Kelmarsk"));
+    focus(prog, "Text2");
+    QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("Arvid"));
+    QLineEdit *qth = prog.box("Text7");
+    const auto chooseFromMenu = [&](const char *entry) {
+        bool enabled = false;
+        QTimer::singleShot(0, qth, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *a = nullptr;
+            for (QAction *item : menu->actions())
+                if (item->text().startsWith(QLineEdit::tr(entry)))
+                    a = item;
+            menu->close();
+            QVERIFY(a);
+            enabled = a->isEnabled();
+            if (enabled)
+                a->trigger();
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), qth->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(qth, &e);
+        return enabled;
+    };
+    // The box's own last edit was "Kelmarsk"; the card's is "Arvid" in another box.
+    QVERIFY(chooseFromMenu("&Undo"));
+    QCOMPARE(prog.box("Text2")->text(), QString());
+    QCOMPARE(qth->text(), QStringLiteral("Kelmarsk"));
+    QVERIFY(chooseFromMenu("&Redo"));
+    QCOMPARE(prog.p().element(ElementId::Operator).text, QStringLiteral("Arvid"));
+    QCOMPARE(prog.w().history().index(), 2);
+    QVERIFY(!chooseFromMenu("&Redo"));
 }
 
 void HistoryTest::stepsThatChangeNothingAreNotRecorded()

@@ -68,15 +68,21 @@ private:
         QPointer<QMenu> menu = m_box->createStandardContextMenu();
         if (!menu)
             return;
-        const auto reroute = [&](const char *name, bool enabled, void (QUndoStack::*slot)()) {
-            if (auto *a = menu->findChild<QAction *>(QString::fromLatin1(name))) {
-                a->disconnect(m_box);
-                a->setEnabled(m_history && enabled);
-                connect(a, &QAction::triggered, m_history, slot);
-            }
+        // The entries are found by the box's slot they call (connected either way, as Qt
+        // versions differ), and call the history's instead.
+        const auto takeFrom = [this](QAction *a, void (QLineEdit::*slot)(), const char *slotName) {
+            const bool bySignature = QObject::disconnect(a, SIGNAL(triggered()), m_box, slotName);
+            return QObject::disconnect(a, &QAction::triggered, m_box, slot) || bySignature;
         };
-        reroute("edit-undo", m_history && m_history->canUndo(), &QUndoStack::undo);
-        reroute("edit-redo", m_history && m_history->canRedo(), &QUndoStack::redo);
+        for (QAction *a : menu->actions()) {
+            if (takeFrom(a, &QLineEdit::undo, SLOT(undo()))) {
+                a->setEnabled(m_history && m_history->canUndo());
+                connect(a, &QAction::triggered, m_history, &QUndoStack::undo);
+            } else if (takeFrom(a, &QLineEdit::redo, SLOT(redo()))) {
+                a->setEnabled(m_history && m_history->canRedo());
+                connect(a, &QAction::triggered, m_history, &QUndoStack::redo);
+            }
+        }
         menu->exec(e->globalPos());
         delete menu;
     }
