@@ -2,6 +2,7 @@
 
 #include "core/files/picture_file.h"
 #include "core/files/settings_file.h"
+#include "ui/common/history_keys.h"
 #include "ui/common/return_key.h"
 #include "ui/app/settings_dialog.h"
 #include "ui/app/switch_box.h"
@@ -77,14 +78,24 @@ void MainWindow::bindControls()
     for (QLineEdit *b : m_log)
         b->setValidator(oneLine);
     m_text37->setValidator(oneLine);
+    // What is typed into a box is one step per box, grown key by key until the focus leaves
+    // the box or another box is typed in. A text the card already holds (shown from the card)
+    // makes no step.
+    const auto typing = [this](QLineEdit *box, const char *what, auto field) {
+        routeUndoToHistory(box, m_history);
+        connect(box, &QLineEdit::textChanged, this, [this, box, what, field](const QString &t) {
+            m_history.change(QString::fromUtf8(what) + box->objectName(),
+                             [&t, field](CardProject &p) { field(p) = t; }, box->objectName());
+        });
+    };
     for (int i = 0; i < kElementCount; ++i) {
-        connect(m_editor[std::size_t(i)], &QLineEdit::textChanged, this,
-                [this, i](const QString &t) { m_p.elements[std::size_t(i)].text = t; });
-        connect(m_size[std::size_t(i)], &QLineEdit::textChanged, this,
-                [this, i](const QString &t) { m_p.elements[std::size_t(i)].size_text = t; });
+        typing(m_editor[std::size_t(i)], "ввод ", [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
+        typing(m_size[std::size_t(i)], "размер ",
+               [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; });
     }
     for (int k = 0; k < 11; ++k)
-        connect(m_log[std::size_t(k)], &QLineEdit::textChanged, this, [this, k](const QString &t) { m_p.logField(k) = t; });
+        typing(m_log[std::size_t(k)], "ввод ", [k](CardProject &p) -> QString & { return p.logField(k); });
+    connect(&m_history, &CardHistory::cardChanged, this, &MainWindow::showCardChange);
     connect(m_text23, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_p.pictpath = t;
         update(); // the next repaint loads the picture it names
@@ -107,6 +118,25 @@ void MainWindow::showElementStyle(int i)
     f.setItalic(e.italic);
     box->setFont(f);
     setRoleColour(box, {QPalette::Text}, resolveColour(e.color));
+}
+
+void MainWindow::showCardChange(CardChanges parts)
+{
+    if (parts & CardChange::Background) {
+        // The picture comes back with its path from the history, not from the file.
+        m_loadedPictPath = m_p.pictpath;
+        if (m_p.background.isNull())
+            m_image1->clear();
+        else
+            m_image1->setPixmap(QPixmap::fromImage(m_p.background));
+    }
+    showModel();
+    if (parts & CardChange::Switches) {
+        // In the project file's order, as opening a project sets them.
+        setSwitch(Switch::LogWhite, m_p.log_white);
+        setSwitch(Switch::SecondRowOn, m_p.second_row_on);
+        setSwitch(Switch::LogOn, m_p.log_on);
+    }
 }
 
 void MainWindow::showModel()
@@ -141,7 +171,11 @@ void MainWindow::setSwitch(Switch s, int value) { switchBox(s)->setValue(value);
 
 void MainWindow::onSwitchChanged(Switch s)
 {
-    m_p.switchValue(s) = switchBox(s)->value();
+    // A box set to the value the card holds (the card shown after an undo) records nothing
+    // and runs the handling all the same.
+    const int v = switchBox(s)->value();
+    m_history.change(QStringLiteral("переключатель ") + switchBox(s)->objectName(),
+                     [s, v](CardProject &p) { p.switchValue(s) = v; });
     switch (s) {
     case Switch::LogOn: logOnHandler(); break;
     case Switch::SecondRowOn: secondRowHandler(); break;
@@ -191,6 +225,8 @@ void MainWindow::startUp()
     setSwitch(Switch::LogOn, 1);
     setSwitch(Switch::SecondRowOn, 0);
     secondRowHandler();
+    // The card as the program starts is where its history begins.
+    m_history.restart();
     if (m_p.winver < QStringLiteral("1") || m_p.winver > QStringLiteral("2")) {
         hide();
         openSettingsDialog();
@@ -257,7 +293,7 @@ void MainWindow::paintEvent(QPaintEvent *e)
 DesignerWindow *MainWindow::designer()
 {
     if (!m_designer) {
-        m_designer = new DesignerWindow(m_p, m_ctx);
+        m_designer = new DesignerWindow(m_p, m_history, m_ctx);
         connect(m_designer, &DesignerWindow::closeRequested, this, &MainWindow::closeDesigner);
         connect(m_designer, &DesignerWindow::resetRequested, this, &MainWindow::resetDesigner);
     }
@@ -292,7 +328,7 @@ void MainWindow::resetDesigner()
         m_designer->deleteLater();
         m_designer = nullptr;
     }
-    resetPositions(m_p);
+    m_history.change(QStringLiteral("сброс положений"), [](CardProject &p) { resetPositions(p); });
     show();
     hide();
     designer()->output().adoptPreview(preview);

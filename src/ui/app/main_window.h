@@ -12,7 +12,10 @@
 //
 // The main window holds the one CardProject; no other window includes this header: they emit
 // signals (close, reset, a contact taken, a style chosen) that this window connects. Each field
-// has one home control here and the two are kept in step both ways.
+// has one home control here and the two are kept in step both ways: every change goes through
+// the card's history (core/model/card_history.h), and the controls show the card whenever the
+// history says it changed.
+#include "core/model/card_history.h"
 #include "core/model/card_project.h"
 #include "ui/common/prompts.h"
 #include "ui/common/window_helpers.h"
@@ -46,6 +49,7 @@ public:
     void startUp();
 
     CardProject &project() { return m_p; }
+    CardHistory &history() { return m_history; }
     const AppContext &context() const { return m_ctx; }
 
     // Model to controls: every text, size, face and colour shows in its home control.
@@ -77,6 +81,8 @@ public:
     void colourCommand();
     void chooseBackground();
     void removeBackground();
+    void undo() { m_history.undo(); }
+    void redo() { m_history.redo(); }
     void showHelp();
     void showAbout();
     void load_background();
@@ -94,6 +100,8 @@ private:
     void buildMenus();
     void bindControls();
     void showElementStyle(int i);
+    // The card changed (a step done, undone or redone): its controls and the designer show it.
+    void showCardChange(CardChanges parts);
     void setLogBoxEditable(int logIndex, bool editable);
     SwitchBox *switchBox(Switch s) const;
     void onSwitchChanged(Switch s);
@@ -105,6 +113,7 @@ private:
 
     AppContext m_ctx;
     CardProject m_p;
+    CardHistory m_history{m_p};
     // The path last loaded (or tried) into `background`; the picture is read again only when
     // `pictpath` differs from it.
     std::optional<QString> m_loadedPictPath;

@@ -31,23 +31,12 @@ constexpr const char *kBackgroundFilter =
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
-void MainWindow::clearCardCommand()
-{
-    clearCard(m_p);
-    showModel();
-}
+// Each command is one step of the card's history; the boxes show its texts as it is made.
+void MainWindow::clearCardCommand() { m_history.change(u8("очистка карточки"), clearCard); }
 
-void MainWindow::clearLogCommand()
-{
-    clearLog(m_p);
-    showModel();
-}
+void MainWindow::clearLogCommand() { m_history.change(u8("очистка LOG"), clearLog); }
 
-void MainWindow::sampleCommand()
-{
-    fillSample(m_p);
-    showModel();
-}
+void MainWindow::sampleCommand() { m_history.change(u8("пример заполнения"), fillSample); }
 
 // ---- Project file -------------------------------------------------------------------------
 
@@ -103,6 +92,8 @@ bool MainWindow::openProject(const QString &path)
     repaint();
     load_background();
     setProjectCaption(QFileInfo(path).fileName());
+    // Another card: what was done to the one before cannot be taken back into it.
+    m_history.restart();
     return true;
 }
 
@@ -129,13 +120,16 @@ void MainWindow::fontCommand()
     if (!chosen)
         return;
     if (it != m_editor.end()) {
-        CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
-        // The face name stays as stored unless the user chose another face.
-        if (chosen->family() != initial.family())
-            e.font_name = chosen->family();
-        e.bold = chosen->bold();
-        e.italic = chosen->italic();
-        showElementStyle(int(it - m_editor.begin()));
+        const auto i = std::size_t(it - m_editor.begin());
+        const QFont font = *chosen;
+        m_history.change(u8("шрифт ") + target->objectName(), [&](CardProject &p) {
+            CardElement &e = p.elements[i];
+            // The face name stays as stored unless the user chose another face.
+            if (font.family() != initial.family())
+                e.font_name = font.family();
+            e.bold = font.bold();
+            e.italic = font.italic();
+        });
     } else {
         QFont f = target->font();
         f.setFamily(chosen->family());
@@ -159,8 +153,9 @@ void MainWindow::colourCommand()
         return;
     const auto it = std::find(m_editor.begin(), m_editor.end(), target);
     if (it != m_editor.end()) {
-        m_p.elements[std::size_t(it - m_editor.begin())].color = colourValueFromRgb(*chosen);
-        showElementStyle(int(it - m_editor.begin()));
+        const auto i = std::size_t(it - m_editor.begin());
+        const ColourValue value = colourValueFromRgb(*chosen);
+        m_history.change(u8("цвет ") + target->objectName(), [i, value](CardProject &p) { p.elements[i].color = value; });
         return;
     }
     setRoleColour(target, {QPalette::Text, QPalette::WindowText}, *chosen);
@@ -181,20 +176,19 @@ void MainWindow::chooseBackground()
                                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
-    m_p.background = img;
-    m_image1->setPixmap(QPixmap::fromImage(img));
-    m_loadedPictPath = path;
-    m_p.pictpath = path;
-    showModel();
+    // The same picture chosen again changes nothing and makes no step.
+    m_history.change(u8("фоновый рисунок"), [&](CardProject &p) {
+        p.background = img;
+        p.pictpath = path;
+    });
 }
 
 void MainWindow::removeBackground()
 {
-    m_p.background = QImage();
-    m_image1->clear();
-    m_p.pictpath.clear();
-    m_loadedPictPath = QString();
-    showModel();
+    m_history.change(u8("удаление рисунка"), [](CardProject &p) {
+        p.background = QImage();
+        p.pictpath.clear();
+    });
 }
 
 // ---- ADIF import --------------------------------------------------------------------------
@@ -218,8 +212,7 @@ void MainWindow::importAdif()
 
 void MainWindow::applyImported(const QsoRecord &r)
 {
-    takeContact(m_p, r);
-    showModel();
+    m_history.change(u8("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
 }
 
 // ---- Help ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The data editor's controls and menus, laid out to the twip from small tables.
 #include "ui/app/main_window.h"
 #include "ui/app/switch_box.h"
+#include "ui/common/history_keys.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -172,6 +173,8 @@ void MainWindow::buildMenus()
           {"clear", "Очистить всю карточку", nullptr, &MainWindow::clearCardCommand},
           {nullptr, nullptr, nullptr, nullptr},
           {"opt", "Настройка", nullptr, &MainWindow::openSettings}}},
+        // Its two entries follow the card's history (history_keys.h).
+        {"edit", "Правка", {}},
         {"fon", "Фон",
          {{"foto", "Фоновый рисунок", nullptr, &MainWindow::chooseBackground},
           {"del_fon", "Удалить рисунок", nullptr, &MainWindow::removeBackground}}},
@@ -188,6 +191,10 @@ void MainWindow::buildMenus()
     for (const Menu &m : menus) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.title));
         menu->setObjectName(QString::fromLatin1(m.name));
+        if (m.entries.empty()) {
+            const UndoActions undo = makeUndoActions(m_history, menu);
+            menu->addActions({undo.undo, undo.redo});
+        }
         for (const Entry &e : m.entries) {
             if (!e.name) {
                 menu->addSeparator();

@@ -1,6 +1,7 @@
 #include "ui/designer/designer_window.h"
 
 #include "core/render/card_painter.h"
+#include "ui/common/history_keys.h"
 #include "ui/common/window_helpers.h"
 #include "ui/designer/card_label.h"
 #include "ui/designer/line_widget.h"
@@ -21,8 +22,8 @@ QString u8(const char *s) { return QString::fromUtf8(s); }
 constexpr std::array<const char *, kBorderLineCount> kBorderNames = {"Line3", "Line2", "Line1", "Line4"};
 } // namespace
 
-DesignerWindow::DesignerWindow(CardProject &project, AppContext ctx, QWidget *parent)
-    : QWidget(parent), m_p(project), m_ctx(std::move(ctx)), m_card(CardComposition::initial())
+DesignerWindow::DesignerWindow(CardProject &project, CardHistory &history, AppContext ctx, QWidget *parent)
+    : QWidget(parent), m_p(project), m_history(history), m_ctx(std::move(ctx)), m_card(CardComposition::initial())
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(u8("Конструктор"));
@@ -34,6 +35,12 @@ DesignerWindow::DesignerWindow(CardProject &project, AppContext ctx, QWidget *pa
     setAutoFillBackground(true);
     buildCard();
     buildControls();
+    // The editor's undo and redo keys work here too, on the same history.
+    const UndoActions undo = makeUndoActions(m_history, this);
+    addActions({undo.undo, undo.redo});
+    routeUndoToHistory(m_combo1, m_history);
+    routeUndoToHistory(m_combo1->lineEdit(), m_history);
+    connect(&m_history, &CardHistory::cardChanged, this, &DesignerWindow::showCardChange);
     m_output = std::make_unique<CardOutput>(
         this, m_picture1,
         [this] { return CardShot{composition(), m_p.winver, m_combo1->currentText()}; }, m_ctx);
@@ -151,7 +158,12 @@ void DesignerWindow::closeEvent(QCloseEvent *e)
     emit closeRequested();
 }
 
-void DesignerWindow::onPressed(int) { m_dr = 1; }
+// One drag is one step, however many moves it makes.
+void DesignerWindow::onPressed(int)
+{
+    m_dr = 1;
+    m_history.closeStep();
+}
 
 void DesignerWindow::onMoved(int element, QPoint globalPos)
 {
@@ -161,19 +173,40 @@ void DesignerWindow::onMoved(int element, QPoint globalPos)
     const QPoint client = mapFromGlobal(globalPos);
     const QPoint frame = geometry().topLeft() - frameGeometry().topLeft();
     const ElementSpec &s = elementTable()[std::size_t(element)];
-    CardElement &el = m_p.elements[std::size_t(element)];
-    el.left = float(client.x() + frame.x() - s.grabX);
-    el.top = float(client.y() + frame.y() - s.grabY);
-    placeElements(m_card, m_p);
-    m_labels[std::size_t(element)]->move(m_card.elements[std::size_t(element)].rect.topLeft());
-    update();
-    emit elementMoved(element);
+    const float left = float(client.x() + frame.x() - s.grabX);
+    const float top = float(client.y() + frame.y() - s.grabY);
+    const QString label = QString::fromLatin1(s.label);
+    // The history moves the label (showCardChange) as it records the move.
+    if (m_history.change(u8("перемещение ") + label,
+                         [element, left, top](CardProject &p) {
+                             p.elements[std::size_t(element)].left = left;
+                             p.elements[std::size_t(element)].top = top;
+                         },
+                         label))
+        emit elementMoved(element);
 }
 
 void DesignerWindow::onReleased(int)
 {
     m_dr = 0;
+    m_history.closeStep();
     repaint();
+}
+
+void DesignerWindow::showCardChange(CardChanges parts)
+{
+    // Hidden, the designer shows the card when it next becomes active.
+    if (!isVisible())
+        return;
+    if (parts == CardChange::Positions) {
+        placeElements(m_card, m_p);
+        for (int i = 0; i < kElementCount; ++i)
+            m_labels[std::size_t(i)]->move(m_card.elements[std::size_t(i)].rect.topLeft());
+    } else {
+        m_card = composeCard(m_p, m_card);
+        showComposition();
+    }
+    update();
 }
 
 } // namespace veltrano

@@ -1,7 +1,9 @@
 #pragma once
 // "Конструктор": the card as it will be printed. Composes the card from the model each time it
 // becomes the active window (never on a mere repaint) and shows it through the card painter;
-// the texts are dragged into place here. Closing and resetting are asked of the main window.
+// the texts are dragged into place here, each drag one step of the card's history. Closing and
+// resetting are asked of the main window.
+#include "core/model/card_history.h"
 #include "core/model/card_project.h"
 #include "core/render/card_composition.h"
 #include "ui/common/prompts.h"
@@ -23,7 +25,7 @@ class CardOutput;
 class DesignerWindow : public QWidget {
     Q_OBJECT
 public:
-    DesignerWindow(CardProject &project, AppContext ctx, QWidget *parent = nullptr);
+    DesignerWindow(CardProject &project, CardHistory &history, AppContext ctx, QWidget *parent = nullptr);
     ~DesignerWindow() override;
 
     void compose();
@@ -50,11 +52,14 @@ private:
     void buildCard();
     void buildControls();
     void showComposition();
+    // A step done, undone or redone while the card is shown: show it at once.
+    void showCardChange(CardChanges parts);
     void onPressed(int element);
     void onMoved(int element, QPoint globalPos);
     void onReleased(int element);
 
     CardProject &m_p;
+    CardHistory &m_history;
     AppContext m_ctx;
     CardComposition m_card;
     std::unique_ptr<CardOutput> m_output;

@@ -1,0 +1,128 @@
+#include "ui/common/history_keys.h"
+
+#include "core/model/card_history.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+namespace veltrano {
+
+namespace {
+QString u8(const char *s) { return QString::fromUtf8(s); }
+
+const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+
+bool isUndoKey(const QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+        return true;
+    const QKeySequence pressed(e->keyCombination());
+    return kUndoKeys.contains(pressed) || kRedoKeys.contains(pressed);
+}
+
+class HistoryBox final : public QObject {
+public:
+    HistoryBox(QWidget *box, CardHistory &history)
+        : QObject(box), m_box(qobject_cast<QLineEdit *>(box)), m_history(&history)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // Not taken here: the window's shortcuts get the key.
+            if (isUndoKey(static_cast<QKeyEvent *>(e))) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            // Reaches the box only when the window's action is disabled (nothing to undo).
+            return isUndoKey(static_cast<QKeyEvent *>(e));
+        case QEvent::FocusOut:
+            // A menu opening over the box does not take the focus away from it.
+            if (m_history && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+                m_history->closeStep();
+            return false;
+        case QEvent::ContextMenu:
+            if (!m_box)
+                return false;
+            showContextMenu(static_cast<QContextMenuEvent *>(e));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void showContextMenu(QContextMenuEvent *e)
+    {
+        QPointer<QMenu> menu = m_box->createStandardContextMenu();
+        if (!menu)
+            return;
+        // The entries are found by the box's slot they call (connected either way, as Qt
+        // versions differ), and call the history's instead.
+        const auto takeFrom = [this](QAction *a, void (QLineEdit::*slot)(), const char *slotName) {
+            const bool bySignature = QObject::disconnect(a, SIGNAL(triggered()), m_box, slotName);
+            return QObject::disconnect(a, &QAction::triggered, m_box, slot) || bySignature;
+        };
+        for (QAction *a : menu->actions()) {
+            if (takeFrom(a, &QLineEdit::undo, SLOT(undo()))) {
+                a->setEnabled(m_history && m_history->canUndo());
+                connect(a, &QAction::triggered, m_history, &QUndoStack::undo);
+            } else if (takeFrom(a, &QLineEdit::redo, SLOT(redo()))) {
+                a->setEnabled(m_history && m_history->canRedo());
+                connect(a, &QAction::triggered, m_history, &QUndoStack::redo);
+            }
+        }
+        menu->exec(e->globalPos());
+        delete menu;
+    }
+
+    QLineEdit *m_box;
+    QPointer<CardHistory> m_history;
+};
+
+void showStep(QAction *a, const char *verb, const QString &step)
+{
+    a->setText(step.isEmpty() ? u8(verb) : u8(verb) + QStringLiteral(": ") + step);
+}
+} // namespace
+
+UndoActions makeUndoActions(CardHistory &history, QObject *parent)
+{
+    UndoActions a{new QAction(parent), new QAction(parent)};
+    a.undo->setObjectName(QStringLiteral("undo"));
+    a.redo->setObjectName(QStringLiteral("redo"));
+    a.undo->setShortcuts(kUndoKeys);
+    a.redo->setShortcuts(kRedoKeys);
+    const auto show = [a, &history] {
+        showStep(a.undo, "Отменить", history.undoText());
+        showStep(a.redo, "Повторить", history.redoText());
+        a.undo->setEnabled(history.canUndo());
+        a.redo->setEnabled(history.canRedo());
+    };
+    show();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        QObject::connect(&history, signal, a.undo, show);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        QObject::connect(&history, signal, a.undo, show);
+    QObject::connect(a.undo, &QAction::triggered, &history, &QUndoStack::undo);
+    QObject::connect(a.redo, &QAction::triggered, &history, &QUndoStack::redo);
+    return a;
+}
+
+void routeUndoToHistory(QWidget *box, CardHistory &history)
+{
+    box->installEventFilter(new HistoryBox(box, history));
+}
+
+} // namespace veltrano
