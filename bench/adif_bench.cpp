@@ -73,6 +73,11 @@ class SilentPrompts : public Prompts {
 public:
     QString openFile(QWidget *, const FileRequest &) override { return {}; }
     QString saveFile(QWidget *, const FileRequest &) override { return {}; }
+    SavedFile saveFileAs(QWidget *, const FileRequest &) override { return {}; }
+    std::optional<QString> chooseItem(QWidget *, const QString &, const QString &, const QStringList &, int) override
+    {
+        return std::nullopt;
+    }
     bool message(QWidget *, const QString &, const QString &, MessageIcon, MessageButtons) override { return true; }
     std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
     std::optional<QColor> colour(QWidget *) override { return std::nullopt; }

@@ -3,6 +3,8 @@
 #include "core/render/sheet.h"
 #include "ui/output/sheet_printer.h"
 #include "test_support.h"
+#include "image_checks.h"
+#include "core/render/card_painter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -299,16 +301,17 @@ void OutputTest::reopenedPreviewStartsAfresh()
 
 void OutputTest::printsLandscapePageAtOffset()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdftoppm (poppler-utils) is not installed");
+    for (const char *tool : {"pdftoppm", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("poppler-utils is not installed");
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QImage sheet(kSheetSize, QImage::Format_RGB32);
-    sheet.fill(Qt::black);
-    QCOMPARE(printSheet(printer, sheet), QString());
+    QCOMPARE(printSheet(printer, {d->composition(), QStringLiteral("4")}), QString());
     const QRectF paper = printer.pageLayout().fullRectPixels(96);
     const QPointF corner = printer.pageLayout().paintRectPixels(96).topLeft();
 
@@ -319,17 +322,27 @@ void OutputTest::printsLandscapePageAtOffset()
     const QImage page(dir.filePath(pages.first()));
     QVERIFY(page.width() > page.height()); // landscape
     QVERIFY(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1);
-    // The black sheet: from 200 and 400 twips (13.3 and 26.7 pixels) off the printable corner,
-    // one sheet pixel per screen pixel.
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (isBlack(page.pixel(x, y)))
-                ink |= QRect(x, y, 1, 1);
-    QVERIFY(qAbs(ink.left() - (corner.x() + 200 / 15.0)) <= 1.5);
-    QVERIFY(qAbs(ink.top() - (corner.y() + 400 / 15.0)) <= 1.5);
-    QVERIFY(qAbs(ink.width() - kSheetSize.width()) <= 2);
-    QVERIFY(qAbs(ink.height() - kSheetSize.height()) <= 2);
+
+    // Where the 96-dpi sheet bitmap went before: 200 and 400 twips (13.3 and 26.7 pixels) off
+    // the printable corner, one sheet pixel per screen pixel. The sheet drawn anew lands there.
+    const QImage bitmap = composeSheet(renderCard(d->composition()), QStringLiteral("4"));
+    const QPoint origin = (corner + QPointF(200 / 15.0, 400 / 15.0)).toPoint();
+    const QRect expected = boundsOf(bitmap, isInk).translated(origin);
+    const QRect ink = boundsOf(page, isInk);
+    for (const auto &[a, b] : {std::pair{ink.left(), expected.left()}, {ink.top(), expected.top()},
+                               {ink.right(), expected.right()}, {ink.bottom(), expected.bottom()}})
+        QVERIFY2(qAbs(a - b) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+    const PixelDifference diff = difference(page.copy(QRect(origin, kSheetSize)), bitmap);
+    qInfo("printed sheet against the bitmap: mean %.2f, worst within a pixel %d", diff.mean, diff.worst);
+    // The twips put the sheet a third of a pixel off the page's pixel grid, which softens every
+    // edge of the rasterised page: hence a larger mean than between two bitmaps.
+    QVERIFY2(diff.mean < 14 && diff.worst < 160, qPrintable(QString::number(diff.mean)));
+
+    // Texts went to the printer as text.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    QCOMPARE(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("QQ1ABC")), 4);
 }
 
 void OutputTest::savedSheetIgnoresZoom()

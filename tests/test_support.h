@@ -27,6 +27,12 @@ struct AskedFile {
     FileRequest request;
 };
 
+struct AskedItem {
+    QString title;
+    QStringList items;
+    int current;
+};
+
 // Answers from queues, records every question.
 class FakePrompts : public Prompts {
 public:
@@ -37,9 +43,31 @@ public:
     std::vector<AskedMessage> messages;
     std::vector<AskedFile> fileRequests;
     std::vector<QFont> fontInitials;
+    std::deque<int> filters;                    // saveFileAs: default, the request's own
+    std::deque<std::optional<QString>> items;   // chooseItem: default, the preselected item
+    std::vector<AskedItem> itemRequests;
 
     QString openFile(QWidget *, const FileRequest &r) override { return nextFile(false, r); }
     QString saveFile(QWidget *, const FileRequest &r) override { return nextFile(true, r); }
+    SavedFile saveFileAs(QWidget *, const FileRequest &r) override
+    {
+        SavedFile f{nextFile(true, r), r.selectedFilter};
+        if (!filters.empty()) {
+            f.filter = filters.front();
+            filters.pop_front();
+        }
+        return f;
+    }
+    std::optional<QString> chooseItem(QWidget *, const QString &title, const QString &, const QStringList &list,
+                                      int current) override
+    {
+        itemRequests.push_back({title, list, current});
+        if (items.empty())
+            return list.value(current);
+        auto i = items.front();
+        items.pop_front();
+        return i;
+    }
     bool message(QWidget *, const QString &title, const QString &text, MessageIcon icon, MessageButtons b) override
     {
         messages.push_back({title, text, icon, b});

@@ -21,6 +21,8 @@ std::optional<ExportFormat> exportFormatFor(const QString &fileNameOrSuffix);
 QString exportSuffix(ExportFormat format);
 
 constexpr int kJpegQuality = 90;
+// A PDF page is real size whatever the resolution; this one places texts and lines finely.
+constexpr int kPdfResolution = 1200;
 
 struct ExportedFile {
     QByteArray bytes;

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QStandardPaths>
 
@@ -80,24 +81,113 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // A new option is one more addOption here and one more field of CommandLine; runVeltrano
     // answers a request that needs no window before anything needs a display.
     QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Veltrano, a QSL card designer."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and the folders in use."));
-    parser.addOption(version);
+    const QCommandLineOption exportTo(
+        QStringLiteral("export"),
+        QStringLiteral("Draw the card of --project into FILE, without a window; the format follows FILE's suffix "
+                       "(.png, .jpg, .pdf, .bmp)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption project(QStringLiteral("project"), QStringLiteral("The card project to draw."),
+                                     QStringLiteral("CARD.qso"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QStringLiteral("Resolution of an image file, %1 to %2 (default %3).")
+                                     .arg(kMinExportDpi)
+                                     .arg(kMaxExportDpi)
+                                     .arg(ExportRequest().dpi),
+                                 QStringLiteral("N"));
+    const QCommandLineOption sheet(QStringLiteral("sheet"),
+                                   QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card."),
+                                   QStringLiteral("N"));
+    parser.addOptions({help, version, exportTo, project, dpi, sheet});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
+    cl.helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         cl.error = parser.errorText();
         return cl;
     }
+    cl.help = parser.isSet(help);
     cl.version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         cl.error = QStringLiteral("Only one project file can be opened at a time.");
     else if (files.size() == 1)
         cl.projectFile = files.first();
+    if (!cl.error.isEmpty())
+        return cl;
+
+    if (!parser.isSet(exportTo)) {
+        if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
+            cl.error = QStringLiteral("--project, --dpi and --sheet go with --export.");
+        return cl;
+    }
+    ExportRequest r;
+    r.file = parser.value(exportTo);
+    r.project = parser.value(project);
+    if (!cl.projectFile.isEmpty())
+        cl.error = QStringLiteral("--export takes its project from --project, not as a file to open.");
+    else if (r.file.isEmpty())
+        cl.error = QStringLiteral("--export needs the name of the file to write.");
+    else if (r.project.isEmpty())
+        cl.error = QStringLiteral("--export needs --project CARD.qso.");
+    if (parser.isSet(dpi)) {
+        bool ok = false;
+        r.dpi = parser.value(dpi).toInt(&ok);
+        if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
+            cl.error = QStringLiteral("--dpi must be a whole number from %1 to %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
+    }
+    if (parser.isSet(sheet)) {
+        r.cardsPerSheet = parser.value(sheet);
+        if (r.cardsPerSheet.size() != 1 || r.cardsPerSheet[0] < u'1' || r.cardsPerSheet[0] > u'4')
+            cl.error = QStringLiteral("--sheet must be 1, 2, 3 or 4.");
+    }
+    if (cl.error.isEmpty())
+        cl.exportRequest = r;
     return cl;
 }
+
+namespace {
+int exportAndReport(const ExportRequest &request)
+{
+    QStringList warnings;
+    const QString error = runExport(request, &warnings);
+    for (const QString &w : warnings)
+        print(stderr, QStringLiteral("veltrano: %1\n").arg(w));
+    if (error.isEmpty())
+        return 0;
+    print(stderr, QStringLiteral("veltrano: %1\n").arg(error));
+    return 2;
+}
+
+// Requests answered before any application object exists: the help, the version, an export.
+std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **argv)
+{
+    if (cl.help) {
+        print(stdout, cl.helpText);
+        return 0;
+    }
+    if (cl.version) {
+        QCoreApplication core(argc, argv);
+        setAppIdentity();
+        print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
+        return 0;
+    }
+    if (cl.exportRequest) {
+        // Fonts and painting need a GUI application, but never a display.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication gui(argc, argv);
+        setAppIdentity();
+        return exportAndReport(*cl.exportRequest);
+    }
+    return std::nullopt;
+}
+} // namespace
 
 InstalledFiles findInstalledFiles(const QString &programDir)
 {
@@ -174,11 +264,9 @@ int runVeltrano(int argc, char **argv)
         print(stderr, QStringLiteral("veltrano: %1\n").arg(early.error));
         return 2;
     }
-    if (early.error.isEmpty() && early.version) {
-        QCoreApplication core(argc, argv);
-        setAppIdentity();
-        print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
-        return 0;
+    if (early.error.isEmpty()) {
+        if (const std::optional<int> status = answerWithoutWindow(early, argc, argv))
+            return *status;
     }
 
     QApplication app(argc, argv);
@@ -188,6 +276,12 @@ int runVeltrano(int argc, char **argv)
         print(stderr, QStringLiteral("veltrano: %1\n").arg(cl.error));
         return 2;
     }
+    if (cl.help) {
+        print(stdout, cl.helpText);
+        return 0;
+    }
+    if (cl.exportRequest)
+        return exportAndReport(*cl.exportRequest);
     AppContext ctx = chooseFolders(QCoreApplication::applicationDirPath());
     if (cl.version) {
         print(stdout, versionText(ctx));

@@ -5,18 +5,26 @@
 // sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
 // user's configuration and cache folders and opens its file dialogs in the user's documents
 // folder. The choice is made once here and handed to every window in the AppContext.
+#include "ui/app/export_command.h"
 #include "ui/common/app_context.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace veltrano {
 
 class MainWindow;
 
 // veltrano [--version] [FILE.qso]
+// veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
+// veltrano --help
 struct CommandLine {
     bool version = false;
+    bool help = false;
+    QString helpText; // what --help prints
     QString projectFile;
+    std::optional<ExportRequest> exportRequest;
     QString error; // not empty: the arguments were not understood
 };
 CommandLine parseCommandLine(const QStringList &arguments);

@@ -36,6 +36,19 @@ QString DialogFolders::saveFile(QWidget *parent, const FileRequest &request)
     return remember(m_inner->saveFile(parent, placed(request)));
 }
 
+SavedFile DialogFolders::saveFileAs(QWidget *parent, const FileRequest &request)
+{
+    SavedFile chosen = m_inner->saveFileAs(parent, placed(request));
+    remember(chosen.path);
+    return chosen;
+}
+
+std::optional<QString> DialogFolders::chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                                 const QStringList &items, int current)
+{
+    return m_inner->chooseItem(parent, title, label, items, current);
+}
+
 bool DialogFolders::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                             MessageButtons buttons)
 {

@@ -14,6 +14,9 @@ public:
 
     QString openFile(QWidget *parent, const FileRequest &request) override;
     QString saveFile(QWidget *parent, const FileRequest &request) override;
+    SavedFile saveFileAs(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                      const QStringList &items, int current) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;

@@ -21,6 +21,7 @@
 #include "ui/common/window_helpers.h"
 #include "ui/designer/designer_window.h"
 #include "ui/help/help_window.h"
+#include "ui/output/export_dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +73,13 @@ public:
     // Reads a project file into the card; a file that does not read gives the usual message.
     bool openProject(const QString &path);
     void save_data();
+    void exportCardCommand();
+    void exportSheetCommand();
+    // The card as the designer would show it now: composed from the model (by the designer
+    // where one exists), so an export never needs the designer open.
+    CardComposition composedCard();
+    // What the designer's Combo1 says, "1" before the designer was ever opened.
+    QString cardsPerSheet() const;
     void importAdif();
     void applyImported(const QsoRecord &r);
     void clearCardCommand();
@@ -130,6 +138,7 @@ private:
     QPushButton *m_command1 = nullptr;
     QPushButton *m_command2 = nullptr;
 
+    ExportDialogs m_export{m_ctx};
     QPointer<QWidget> m_focusBeforeDialog;
     QPointer<DesignerWindow> m_designer;
     QPointer<HelpWindow> m_help;

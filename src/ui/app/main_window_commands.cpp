@@ -10,6 +10,7 @@
 #include "ui/app/switch_box.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,28 @@ void MainWindow::save_data()
     }
     setProjectCaption(QFileInfo(path).fileName());
 }
+
+// ---- Export -------------------------------------------------------------------------------
+
+CardComposition MainWindow::composedCard()
+{
+    load_background();
+    if (m_designer) {
+        m_designer->compose();
+        return m_designer->composition();
+    }
+    return composeCard(m_p, CardComposition::initial());
+}
+
+QString MainWindow::cardsPerSheet() const
+{
+    return m_designer ? m_designer->cardsPerSheet()->currentText() : QStringLiteral("1");
+}
+
+void MainWindow::exportCardCommand() { m_export.exportCardFile(this, composedCard()); }
+
+// A count the sheet does not know gives the blank sheet the preview shows for it.
+void MainWindow::exportSheetCommand() { m_export.exportSheetFile(this, composedCard(), cardsPerSheet()); }
 
 void MainWindow::open_data()
 {

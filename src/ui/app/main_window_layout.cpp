@@ -166,6 +166,8 @@ void MainWindow::buildMenus()
         {"file", "Файл",
          {{"open_data", "Открыть проект", nullptr, &MainWindow::open_data},
           {"save_data", "Сохранить проект", nullptr, &MainWindow::save_data},
+          {"export_card", "Экспорт карточки…", nullptr, &MainWindow::exportCardCommand},
+          {"export_sheet", "Экспорт листа…", nullptr, &MainWindow::exportSheetCommand},
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", "Импорт QSO из ADIF", nullptr, &MainWindow::importAdif},
           {nullptr, nullptr, nullptr, nullptr},

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,13 @@ struct FileRequest {
     QString filter;         // "Description (*.ext)|*.ext|..." as the program states it
     QString defaultSuffix;  // added to a name typed without one
     QString directory;      // starting folder, empty for the dialog's own choice
+    int selectedFilter = 0; // the filter selected when the dialog opens
+};
+
+// A save dialog's answer where the chosen filter matters: an empty path when the user cancelled.
+struct SavedFile {
+    QString path;
+    int filter = 0;
 };
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -30,6 +38,11 @@ public:
     virtual QString openFile(QWidget *parent, const FileRequest &request) = 0;
     // Asks before replacing an existing file.
     virtual QString saveFile(QWidget *parent, const FileRequest &request) = 0;
+    // The same, with the filter the user left selected; the default suffix follows that filter.
+    virtual SavedFile saveFileAs(QWidget *parent, const FileRequest &request) = 0;
+    // One of `items`, `current` preselected; none when the user cancelled.
+    virtual std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                              const QStringList &items, int current) = 0;
     // True when the user answered OK.
     virtual bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                          MessageButtons buttons) = 0;
@@ -41,6 +54,9 @@ class QtPrompts final : public Prompts {
 public:
     QString openFile(QWidget *parent, const FileRequest &request) override;
     QString saveFile(QWidget *parent, const FileRequest &request) override;
+    SavedFile saveFileAs(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                      const QStringList &items, int current) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;

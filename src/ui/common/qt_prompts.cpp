@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace veltrano {
@@ -27,26 +28,59 @@ QString qtNameFilters(const QString &filter)
 }
 
 namespace {
-QString runFileDialog(QWidget *parent, const FileRequest &r, QFileDialog::AcceptMode mode)
+QString suffixOf(const QString &pattern) { return QString(pattern).remove(QStringLiteral("*")).remove(u'.'); }
+
+SavedFile runFileDialog(QWidget *parent, const FileRequest &r, QFileDialog::AcceptMode mode,
+                        bool suffixFollowsFilter = false)
 {
-    QFileDialog dlg(parent, r.title, r.directory, qtNameFilters(r.filter));
+    const QString filters = qtNameFilters(r.filter);
+    const QStringList names = filters.split(QStringLiteral(";;"));
+    const QStringList parts = r.filter.split(u'|');
+    QFileDialog dlg(parent, r.title, r.directory, filters);
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QString(r.defaultSuffix).remove(QStringLiteral("*")).remove(u'.'));
+    dlg.setDefaultSuffix(suffixOf(r.defaultSuffix));
+    if (r.selectedFilter >= 0 && r.selectedFilter < names.size())
+        dlg.selectNameFilter(names[r.selectedFilter]);
+    if (suffixFollowsFilter) {
+        // A name typed without a suffix gets the selected filter's, not the first filter's.
+        const auto follow = [&](const QString &name) {
+            const qsizetype i = names.indexOf(name);
+            if (i >= 0 && 2 * i + 1 < parts.size())
+                dlg.setDefaultSuffix(suffixOf(parts[2 * i + 1]));
+        };
+        follow(dlg.selectedNameFilter());
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, follow);
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
-    return dlg.selectedFiles().first();
+    return {dlg.selectedFiles().first(), int(qMax<qsizetype>(0, names.indexOf(dlg.selectedNameFilter())))};
 }
 } // namespace
 
 QString QtPrompts::openFile(QWidget *parent, const FileRequest &request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen).path;
 }
 
 QString QtPrompts::saveFile(QWidget *parent, const FileRequest &request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+    return runFileDialog(parent, request, QFileDialog::AcceptSave).path;
+}
+
+SavedFile QtPrompts::saveFileAs(QWidget *parent, const FileRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave, true);
+}
+
+std::optional<QString> QtPrompts::chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                             const QStringList &items, int current)
+{
+    bool ok = false;
+    const QString item = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return item;
 }
 
 bool QtPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,

@@ -62,15 +62,17 @@ bool CardOutput::GetShot()
     if (known) {
         m_card = renderCard(shot.card);
         m_sheet = composeSheet(m_card, shot.cardsPerSheet);
+        m_printed = {shot.card, shot.cardsPerSheet};
         if (m_cardPicture)
             m_cardPicture->setPixmap(QPixmap::fromImage(m_card));
     } else {
         m_sheet = composeSheet(QImage(), QString());
+        m_printed = {};
     }
     QDir().mkpath(m_ctx.sheetFolder()); // a per-user cache folder may not exist yet
     const QString error = saveBmp(m_sheet, sheetFilePath());
     if (m_preview)
-        m_preview->sheetRewritten(m_sheet);
+        m_preview->sheetRewritten(m_sheet, m_printed);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось записать временный файл листа ")
@@ -86,7 +88,7 @@ void CardOutput::preview()
     m_owner->repaint();
     GetShot();
     if (!m_preview) {
-        m_preview = new PreviewWindow(m_sheet, sheetFilePath(), m_ctx);
+        m_preview = new PreviewWindow(m_sheet, m_printed, sheetFilePath(), m_ctx);
         if (const QScreen *s = m_owner->screen())
             m_preview->setGeometry(s->availableGeometry()); // where no window manager maximises
     }

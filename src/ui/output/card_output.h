@@ -53,6 +53,7 @@ private:
     AppContext m_ctx;
     QImage m_card;
     QImage m_sheet;
+    PrintedSheet m_printed; // the sheet again, for the printer
     QPointer<PreviewWindow> m_preview;
 };
 

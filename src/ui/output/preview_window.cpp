@@ -42,8 +42,9 @@ QFrame *shape(QWidget *parent, const char *name)
 }
 } // namespace
 
-PreviewWindow::PreviewWindow(QImage sheet, QString sheetFilePath, AppContext ctx)
-    : QWidget(nullptr), m_ctx(std::move(ctx)), m_sheet(std::move(sheet)), m_sheetFile(std::move(sheetFilePath))
+PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFilePath, AppContext ctx)
+    : QWidget(nullptr), m_sheet(std::move(sheet)), m_printed(std::move(printed)),
+      m_sheetFile(std::move(sheetFilePath)), m_ctx(std::move(ctx))
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -165,9 +166,10 @@ void PreviewWindow::paintEvent(QPaintEvent *e)
     QWidget::paintEvent(e);
 }
 
-void PreviewWindow::sheetRewritten(const QImage &sheet)
+void PreviewWindow::sheetRewritten(const QImage &sheet, const PrintedSheet &printed)
 {
     m_sheet = sheet;
+    m_printed = printed;
     m_shownSheet.reset();
     update();
 }
@@ -212,7 +214,7 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
 
 void PreviewWindow::printSheet()
 {
-    const QString error = printOnDefaultPrinter(m_sheet);
+    const QString error = printOnDefaultPrinter(m_printed);
     if (!error.isEmpty())
         m_ctx.prompts->message(this, QString::fromUtf8("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "Печать": the sheet as read back from the temporary sheet file, at a zoom, with scroll bars
-// that move it in whole centimetres. Printing and saving use the composed sheet itself.
+// that move it in whole centimetres. Saving writes the composed sheet itself; printing draws it
+// anew at the printer's resolution.
 #include "ui/common/prompts.h"
+#include "ui/output/sheet_printer.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -19,8 +21,9 @@ namespace veltrano {
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the sheet file; prints and saves `sheet`, the composed sheet itself.
-    PreviewWindow(QImage sheet, QString sheetFilePath, AppContext ctx);
+    // Shows the sheet file; saves `sheet`, the composed sheet itself, and prints `printed`, the
+    // same sheet drawn anew at the printer's resolution.
+    PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFilePath, AppContext ctx);
 
     int count1() const { return m_count1; }
     bool stretching() const { return m_stretch; }
@@ -37,7 +40,7 @@ public:
     void saveSheet();
     // A capture composed `sheet` and wrote the temporary sheet file anew: the next repaint
     // shows it.
-    void sheetRewritten(const QImage &sheet);
+    void sheetRewritten(const QImage &sheet, const PrintedSheet &printed);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -49,6 +52,7 @@ private:
     void setImageSize(double widthCm, double heightCm);
 
     QImage m_sheet;
+    PrintedSheet m_printed;
     QString m_sheetFile;
     AppContext m_ctx;
     QFrame *m_frame1 = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/output/sheet_printer.h"
 
+#include "core/render/sheet.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -7,22 +9,22 @@
 
 namespace veltrano {
 
-QString printSheet(QPrinter &printer, const QImage &sheet)
+QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
         return QString::fromUtf8("Принтер не принял задание.");
     const double dpi = printer.resolution();
-    const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, sheet.width() / 96.0 * dpi,
-                        sheet.height() / 96.0 * dpi);
-    painter.drawImage(target, sheet);
+    const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
+                        kSheetSize.height() / 96.0 * dpi);
+    drawSheet(painter, sheet.card, sheet.cardsPerSheet, target);
     if (!painter.end())
         return QString::fromUtf8("Принтер не принял задание.");
     return {};
 }
 
-QString printOnDefaultPrinter(const QImage &sheet)
+QString printOnDefaultPrinter(const PrintedSheet &sheet)
 {
     // The printer is looked up only when the user prints.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

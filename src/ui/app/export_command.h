@@ -1,0 +1,25 @@
+#pragma once
+// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]`: a card project drawn to an
+// image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
+#include <QString>
+#include <QStringList>
+
+namespace veltrano {
+
+struct ExportRequest {
+    QString file;          // the format comes from its suffix
+    QString project;
+    int dpi = 300;         // bitmaps; a PDF page has the card's real size
+    QString cardsPerSheet; // empty: the card alone, else the sheet with that many cards
+};
+
+// The resolutions the command line takes: beyond them a sheet no longer fits in memory.
+constexpr int kMinExportDpi = 24;
+constexpr int kMaxExportDpi = 1200;
+
+// Writes the file through the atomic writer. Returns empty on success, else one line naming the
+// file at fault and why; `warnings` gets what did not stop the export (a background picture
+// that could not be read).
+QString runExport(const ExportRequest &request, QStringList *warnings = nullptr);
+
+} // namespace veltrano

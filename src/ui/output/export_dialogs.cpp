@@ -1,0 +1,96 @@
+#include "ui/output/export_dialogs.h"
+
+#include "core/files/save_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace veltrano {
+
+namespace {
+// In the order of the dialog's filters.
+constexpr std::array<ExportFormat, 4> kFilterFormats = {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::Pdf,
+                                                        ExportFormat::Bmp};
+constexpr const char *kFilters = "PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|"
+                                 "PDF-документ (*.pdf)|*.pdf|Точечный рисунок (*.bmp)|*.bmp";
+
+int filterOf(ExportFormat format)
+{
+    for (int i = 0; i < int(kFilterFormats.size()); ++i)
+        if (kFilterFormats[std::size_t(i)] == format)
+            return i;
+    return 0;
+}
+
+QString dpiText(int dpi) { return QStringLiteral("%1 dpi").arg(dpi); }
+} // namespace
+
+QString ExportDialogs::exportCardFile(QWidget *parent, const CardComposition &card)
+{
+    return exportFile(parent, card, false, QString());
+}
+
+QString ExportDialogs::exportSheetFile(QWidget *parent, const CardComposition &card, const QString &cardsPerSheet)
+{
+    return exportFile(parent, card, true, cardsPerSheet);
+}
+
+QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, bool sheet,
+                                  const QString &cardsPerSheet)
+{
+    const QString title = QString::fromUtf8(sheet ? "Экспорт листа" : "Экспорт карточки");
+    const SavedFile chosen = m_ctx.prompts->saveFileAs(
+        parent, {title, QString::fromUtf8(kFilters), exportSuffix(m_format), m_folder, filterOf(m_format)});
+    if (chosen.path.isEmpty())
+        return {};
+    QString path = chosen.path;
+    // The selected filter decides, unless the name's own suffix names another of the formats.
+    const ExportFormat byFilter = kFilterFormats[std::size_t(qBound(0, chosen.filter, int(kFilterFormats.size()) - 1))];
+    const ExportFormat format = exportFormatFor(QFileInfo(path).suffix()).value_or(byFilter);
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + exportSuffix(format);
+        // The dialog asked about the name without the suffix only.
+        if (QFileInfo::exists(path)
+            && !m_ctx.prompts->message(parent, title,
+                                       QString::fromUtf8("Файл %1 уже существует.\nЗаменить его?")
+                                           .arg(QDir::toNativeSeparators(path)),
+                                       MessageIcon::Question, MessageButtons::OkCancel))
+            return {};
+    }
+    m_folder = QFileInfo(path).absolutePath();
+    m_format = format;
+
+    int dpi = kPdfResolution;
+    if (format != ExportFormat::Pdf) {
+        QStringList items;
+        int current = 0;
+        for (int r : kExportResolutions) {
+            if (r == m_dpi)
+                current = int(items.size());
+            items << dpiText(r);
+        }
+        const std::optional<QString> item = m_ctx.prompts->chooseItem(
+            parent, QString::fromUtf8("Разрешение"), QString::fromUtf8("Разрешение рисунка:"), items, current);
+        if (!item)
+            return {};
+        dpi = item->section(u' ', 0, 0).toInt();
+        if (dpi <= 0)
+            return {};
+        m_dpi = dpi;
+    }
+
+    const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi) : exportCard(card, format, dpi);
+    const QString error = file.error.isEmpty() ? saveFileAtomically(path, file.bytes) : file.error;
+    if (!error.isEmpty()) {
+        m_ctx.prompts->message(parent, QStringLiteral("Veltrano"),
+                               QString::fromUtf8("Не удалось экспортировать в файл %1: %2")
+                                   .arg(QDir::toNativeSeparators(path), error),
+                               MessageIcon::Warning, MessageButtons::Ok);
+        return {};
+    }
+    return path;
+}
+
+} // namespace veltrano

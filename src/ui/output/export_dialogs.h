@@ -1,0 +1,34 @@
+#pragma once
+// "Экспорт карточки…" and "Экспорт листа…": which file, which format and resolution, then the
+// file drawn from the composed card through the card painter. The folder, format and resolution
+// last chosen are offered again for the rest of the run.
+#include "core/render/card_export.h"
+#include "ui/common/prompts.h"
+
+class QWidget;
+
+namespace veltrano {
+
+// The resolutions offered for bitmaps, and the first choice.
+inline constexpr int kExportResolutions[] = {96, 150, 300, 600};
+constexpr int kDefaultExportDpi = 300;
+
+class ExportDialogs {
+public:
+    explicit ExportDialogs(AppContext ctx) : m_ctx(std::move(ctx)) {}
+
+    // The card alone, or the sheet with it at every slot of `cardsPerSheet`. Returns the path
+    // written; empty when the user cancelled or the file could not be written (they were told).
+    QString exportCardFile(QWidget *parent, const CardComposition &card);
+    QString exportSheetFile(QWidget *parent, const CardComposition &card, const QString &cardsPerSheet);
+
+private:
+    QString exportFile(QWidget *parent, const CardComposition &card, bool sheet, const QString &cardsPerSheet);
+
+    AppContext m_ctx;
+    QString m_folder;
+    ExportFormat m_format = ExportFormat::Png;
+    int m_dpi = kDefaultExportDpi;
+};
+
+} // namespace veltrano
