@@ -1,7 +1,14 @@
-// Presses "Печать" in the sheet preview with the system's default printer and checks the PDF
-// the queue wrote. Run by cups_print.sh, which makes a cups-pdf queue the default printer and
-// names its output folder in VELTRANO_CUPS_OUT.
+// Presses "Печать" in the sheet preview with the system's default printer and checks the PDF the
+// queue delivered: texts as text, the sheet where and as large as the 96-dpi bitmap was printed.
+// Run by cups_print.sh, which makes its test queue the default printer and names the folder the
+// queue delivers jobs to in VELTRANO_CUPS_OUT.
 #include "test_support.h"
+#include "image_checks.h"
+#include "core/render/card_painter.h"
+#include "core/render/sheet.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <QComboBox>
 #include <QDir>
@@ -61,24 +68,31 @@ private slots:
                                    {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf,
                                     dir.filePath(QStringLiteral("page"))}),
                  0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
         QFile::remove(pdf);
+        // The cards' texts reached the printer as text.
+        QCOMPARE(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("QQ1ABC")), 4);
+
         const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
         QCOMPARE(pages.size(), 1);
         const QImage page(dir.filePath(pages.first()));
-        QRect ink;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                    ink |= QRect(x, y, 1, 1);
-        QVERIFY(!ink.isEmpty());
-        // Landscape: the sheet's long side lies along the paper's long side, whether the queue
-        // turns the page or the drawing.
-        const bool pageWide = page.width() > page.height();
-        const bool inkWide = ink.width() > ink.height();
-        QCOMPARE(inkWide, pageWide);
-        // Four cards cover about 1053 x 669 sheet pixels, at one sheet pixel per 1/96 inch.
-        const int longSide = qMax(ink.width(), ink.height());
-        QVERIFY2(longSide > 1030 && longSide < 1075, qPrintable(QString::number(longSide)));
+        QVERIFY(page.width() > page.height()); // landscape
+
+        // The place and size the 96-dpi sheet bitmap was printed at: 200 and 400 twips off the
+        // printable corner, one sheet pixel per 1/96 inch.
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        const QPointF corner = printer.pageLayout().paintRectPixels(96).topLeft();
+        const QImage bitmap = composeSheet(renderCard(d->composition()), QStringLiteral("4"));
+        const QRect expected =
+            boundsOf(bitmap, isInk).translated((corner + QPointF(200 / 15.0, 400 / 15.0)).toPoint());
+        const QRect ink = boundsOf(page, isInk);
+        qInfo() << "printed ink" << ink << "bitmap's place" << expected;
+        for (const auto &[a, b] : {std::pair{ink.left(), expected.left()}, {ink.top(), expected.top()},
+                                   {ink.right(), expected.right()}, {ink.bottom(), expected.bottom()}})
+            QVERIFY2(qAbs(a - b) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
     }
 };
 
