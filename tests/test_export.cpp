@@ -1,0 +1,398 @@
+// Export of the card and the sheet: the Файл menu's two entries and `veltrano --export`. Every
+// file is drawn anew at its resolution and must show what the 96-dpi card shows.
+#include "test_support.h"
+#include "image_checks.h"
+#include "core/render/card_export.h"
+#include "core/render/card_painter.h"
+#include "core/render/sheet.h"
+#include "ui/output/card_output.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+// 523 x 329 and 1063 x 705 designer pixels at 300 dpi, each side rounded to the nearest pixel.
+constexpr QSize kCardAt300(1634, 1028);
+constexpr QSize kSheetAt300(3322, 2203);
+constexpr int kPng = 0, kJpeg = 1, kPdf = 2, kBmp = 3; // the dialog's filters
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a script runs it: no display, no platform chosen.
+Run runProgram(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(v));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELTRANO_EXE), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page rasterised at 96 dpi.
+QImage pdfPage(const QString &pdf)
+{
+    QTemporaryDir dir;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+    return QImage(dir.filePath(QStringLiteral("p.png")));
+}
+
+// "Page size:      392.25 x 246.75 pts" as points.
+QSizeF pdfPageSize(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            const QStringList w = line.mid(10).simplified().split(u' ');
+            return {w.value(0).toDouble(), w.value(2).toDouble()};
+        }
+    return {};
+}
+
+int pdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+bool popplerMissing()
+{
+    for (const char *tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return true;
+    return false;
+}
+
+QString messagesOf(Program &prog)
+{
+    QStringList texts;
+    for (const AskedMessage &m : prog.prompts.messages)
+        texts << m.text;
+    return texts.join(u'\n');
+}
+
+DesignerWindow *sampleDesigner(Program &prog, const char *cardsPerSheet)
+{
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    DesignerWindow *d = openDesigner(prog);
+    d->cardsPerSheet()->setEditText(QString::fromLatin1(cardsPerSheet));
+    return d;
+}
+
+// The 96-dpi images "Сохранить" writes today: the card from the designer, the sheet from the
+// preview.
+QImage screenCard(DesignerWindow *d) { return renderCard(d->composition()); }
+
+void checkSameDrawing(const QImage &exported, const QImage &screen)
+{
+    const QImage down = scaledTo(exported, screen.size());
+    const PixelDifference diff = difference(down, screen);
+    qInfo("against the 96-dpi image: mean %.2f, worst within a pixel %d", diff.mean, diff.worst);
+    QVERIFY2(diff.mean < 6 && diff.worst < 170, qPrintable(QString::number(diff.mean)));
+    // The red call sign in the same box, within a pixel or two.
+    const QRect a = boundsOf(screen, isRedInk), b = boundsOf(down, isRedInk);
+    QVERIFY(a.width() > 100);
+    for (const auto &[x, y] : {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()},
+                               {a.bottom(), b.bottom()}})
+        QVERIFY2(qAbs(x - y) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(x).arg(y)));
+}
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuEntries();
+    void bitmapAtPrintResolution_data();
+    void bitmapAtPrintResolution();
+    void pdfAtRealSize_data();
+    void pdfAtRealSize();
+    void formatFolderAndResolutionRemembered();
+    void designerNeverOpened();
+    void failedExportLeavesFolderAsItWas();
+    void commandLineMatchesWindow();
+    void commandLineErrors_data();
+    void commandLineErrors();
+};
+
+void ExportTest::menuEntries()
+{
+    Program prog;
+    const QList<QAction *> file = prog.find<QMenu>(QStringLiteral("file"))->actions();
+    QStringList names;
+    for (QAction *a : file)
+        if (!a->isSeparator())
+            names << a->objectName();
+    QCOMPARE(names.mid(0, 5), (QStringList{QStringLiteral("open_data"), QStringLiteral("save_data"),
+                                           QStringLiteral("export_card"), QStringLiteral("export_sheet"),
+                                           QStringLiteral("im_adif")}));
+    QCOMPARE(prog.find<QAction>(QStringLiteral("export_card"))->text(), QString::fromUtf8("Экспорт карточки…"));
+    QCOMPARE(prog.find<QAction>(QStringLiteral("export_sheet"))->text(), QString::fromUtf8("Экспорт листа…"));
+}
+
+void ExportTest::bitmapAtPrintResolution_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("card, PNG") << false << kPng;
+    QTest::newRow("card, JPEG") << false << kJpeg;
+    QTest::newRow("sheet, PNG") << true << kPng;
+    QTest::newRow("sheet, JPEG") << true << kJpeg;
+}
+
+void ExportTest::bitmapAtPrintResolution()
+{
+    QFETCH(bool, sheet);
+    QFETCH(int, filter);
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog, "4");
+    const QString path = prog.path(QStringLiteral("card") + (filter == kPng ? ".png" : ".jpg"));
+    prog.prompts.files = {path};
+    prog.prompts.filters = {filter};
+    prog.find<QAction>(QLatin1String(sheet ? "export_sheet" : "export_card"))->trigger();
+    QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
+
+    // The dialog: four filters in order, then the resolution, 300 dpi preselected.
+    QCOMPARE(prog.prompts.fileRequests.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.fileRequests[0].request.filter,
+             QString::fromUtf8("PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|PDF-документ (*.pdf)|*.pdf|"
+                               "Точечный рисунок (*.bmp)|*.bmp"));
+    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.itemRequests[0].title, QString::fromUtf8("Разрешение"));
+    QCOMPARE(prog.prompts.itemRequests[0].items,
+             (QStringList{QStringLiteral("96 dpi"), QStringLiteral("150 dpi"), QStringLiteral("300 dpi"),
+                          QStringLiteral("600 dpi")}));
+    QCOMPARE(prog.prompts.itemRequests[0].current, 2);
+
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.startsWith(filter == kPng ? QByteArray("\x89PNG") : QByteArray("\xFF\xD8")));
+    const QImage image = QImage::fromData(bytes);
+    QCOMPARE(image.size(), sheet ? kSheetAt300 : kCardAt300);
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+    QCOMPARE(qRound(image.dotsPerMeterY() * 0.0254), 300);
+    const QImage screen = sheet ? composeSheet(screenCard(d), QStringLiteral("4")) : screenCard(d);
+    checkSameDrawing(image, screen);
+}
+
+void ExportTest::pdfAtRealSize_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::newRow("card") << false;
+    QTest::newRow("sheet") << true;
+}
+
+void ExportTest::pdfAtRealSize()
+{
+    QFETCH(bool, sheet);
+    if (popplerMissing())
+        QSKIP("poppler-utils is not installed");
+    Program prog;
+    DesignerWindow *d = sampleDesigner(prog, "4");
+    const QString path = prog.path(QStringLiteral("card.pdf"));
+    prog.prompts.files = {path};
+    prog.prompts.filters = {kPdf};
+    prog.find<QAction>(QLatin1String(sheet ? "export_sheet" : "export_card"))->trigger();
+    QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
+    QVERIFY(prog.prompts.itemRequests.empty()); // a PDF has no resolution to ask
+
+    // One page of the real size: 1/96 inch per designer pixel, 72 points per inch.
+    QCOMPARE(pdfPages(path), 1);
+    const QSize px = sheet ? kSheetSize : kCardImageSize;
+    const QSizeF pts = pdfPageSize(path);
+    QVERIFY2(qAbs(pts.width() - px.width() * 0.75) < 0.5 && qAbs(pts.height() - px.height() * 0.75) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(pts.width()).arg(pts.height())));
+    QCOMPARE(pdfText(path).count(QStringLiteral("QQ1ABC")), sheet ? 4 : 1);
+    const QImage page = pdfPage(path);
+    QVERIFY(qAbs(page.width() - px.width()) <= 1 && qAbs(page.height() - px.height()) <= 1);
+    const QImage screen = sheet ? composeSheet(screenCard(d), QStringLiteral("4")) : screenCard(d);
+    // pdftoppm rounds the page up to whole pixels.
+    checkSameDrawing(page.copy(QRect(QPoint(0, 0), screen.size())), screen);
+}
+
+// The selected filter decides the format unless the typed suffix names another; a name without
+// a suffix gets the format's; folder, format and resolution are offered again.
+void ExportTest::formatFolderAndResolutionRemembered()
+{
+    Program prog;
+    sampleDesigner(prog, "1");
+    QDir(prog.dir.path()).mkdir(QStringLiteral("out"));
+    const QString typedJpeg = prog.path(QStringLiteral("out/a.jpg"));
+    const QString bare = prog.path(QStringLiteral("out/b"));
+    prog.prompts.files = {typedJpeg, bare};
+    prog.prompts.filters = {kPng, kBmp};
+    prog.prompts.items = {QStringLiteral("150 dpi"), QStringLiteral("96 dpi")};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QVERIFY(readAll(typedJpeg).startsWith("\xFF\xD8"));
+    QCOMPARE(QImage(typedJpeg).width(), 817); // 523 at 150 dpi
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QVERIFY(readAll(bare + QStringLiteral(".bmp")).startsWith("BM"));
+    QCOMPARE(QImage(bare + QStringLiteral(".bmp")).size(), kCardImageSize);
+
+    QCOMPARE(prog.prompts.fileRequests.size(), std::size_t(2));
+    const FileRequest &second = prog.prompts.fileRequests[1].request;
+    QCOMPARE(QDir(second.directory), QDir(prog.path(QStringLiteral("out"))));
+    QCOMPARE(second.selectedFilter, kJpeg); // what was written, not what was selected
+    QCOMPARE(prog.prompts.itemRequests[1].current, 1); // 150 dpi
+    QCOMPARE(prog.prompts.fileRequests[0].request.title, QString::fromUtf8("Экспорт карточки"));
+
+    // Cancelling the resolution writes nothing.
+    const QString cancelled = prog.path(QStringLiteral("out/c.png"));
+    prog.prompts.files = {cancelled};
+    prog.prompts.items = {std::nullopt};
+    prog.find<QAction>(QStringLiteral("export_sheet"))->trigger();
+    QVERIFY(!QFile::exists(cancelled));
+    QVERIFY(prog.prompts.messages.empty());
+}
+
+// Export composes the card from the model: no designer needed, and one card on the sheet.
+void ExportTest::designerNeverOpened()
+{
+    if (popplerMissing())
+        QSKIP("poppler-utils is not installed");
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    QTest::keyClicks(prog.box("Text1"), QStringLiteral("Z"));
+    const QString card = prog.path(QStringLiteral("card.pdf")), sheet = prog.path(QStringLiteral("sheet.pdf"));
+    prog.prompts.files = {card, sheet};
+    prog.prompts.filters = {kPdf, kPdf};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    prog.find<QAction>(QStringLiteral("export_sheet"))->trigger();
+    QVERIFY(!prog.w().existingDesigner());
+    QCOMPARE(pdfText(card).count(QStringLiteral("QQ1ABCZ")), 1);
+    QCOMPARE(pdfText(sheet).count(QStringLiteral("QQ1ABCZ")), 1);
+}
+
+void ExportTest::failedExportLeavesFolderAsItWas()
+{
+    Program prog;
+    sampleDesigner(prog, "1");
+    // A folder nobody may write: for the superuser, a "folder" that is a file.
+    QDir(prog.dir.path()).mkdir(QStringLiteral("locked"));
+    const QString locked = prog.path(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    writeAll(prog.path(QStringLiteral("plain")), "x");
+    const QString target = (::geteuid() == 0 ? prog.path(QStringLiteral("plain")) : locked) + QStringLiteral("/card.png");
+    const QStringList before = QDir(prog.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    prog.prompts.files = {target};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.messages[0].icon, MessageIcon::Warning);
+    QVERIFY(prog.prompts.messages[0].text.contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(QDir(prog.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QVERIFY(QDir(locked).isEmpty());
+    QCOMPARE(readAll(prog.path(QStringLiteral("plain"))), QByteArray("x"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The command line draws exactly what the window exports, without a display.
+void ExportTest::commandLineMatchesWindow()
+{
+    if (popplerMissing())
+        QSKIP("poppler-utils is not installed");
+    Program prog;
+    sampleDesigner(prog, "3");
+    const QString project = prog.path(QStringLiteral("card.qso"));
+    prog.prompts.files = {project};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    const QString window = prog.path(QStringLiteral("window.png"));
+    prog.prompts.files = {window};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+
+    const QString script = prog.path(QStringLiteral("script.png"));
+    Run r = runProgram({QStringLiteral("--export"), script, QStringLiteral("--project"), project});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(QImage(script), QImage(window));
+
+    const QString sheet = prog.path(QStringLiteral("sheet.pdf"));
+    r = runProgram({QStringLiteral("--export"), sheet, QStringLiteral("--project"), project, QStringLiteral("--sheet"),
+                    QStringLiteral("3")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(pdfText(sheet).count(QStringLiteral("QQ1ABC")), 3);
+    const QString small = prog.path(QStringLiteral("small.jpg"));
+    r = runProgram({QStringLiteral("--export"), small, QStringLiteral("--project"), project, QStringLiteral("--dpi"),
+                    QStringLiteral("150")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(QImage(small).size(), QSize(817, 514));
+
+    r = runProgram({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    for (const char *option : {"--export <FILE>", "--project <CARD.qso>", "--dpi <N>", "--sheet <N>", "--version"})
+        QVERIFY2(r.out.contains(QLatin1String(option)), option);
+}
+
+void ExportTest::commandLineErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named"); // the message names this
+    const QString out = QStringLiteral("OUT/card.png"), proj = QStringLiteral("DIR/card.qso");
+    const QString e = QStringLiteral("--export"), p = QStringLiteral("--project");
+    QTest::newRow("missing project") << QStringList{e, out, p, QStringLiteral("DIR/none.qso")} << "none.qso";
+    QTest::newRow("not a project") << QStringList{e, out, p, QStringLiteral("DIR/junk.qso")} << "junk.qso";
+    QTest::newRow("unknown format") << QStringList{e, QStringLiteral("OUT/card.gif"), p, proj} << "card.gif";
+    QTest::newRow("unwritable folder") << QStringList{e, QStringLiteral("DIR/plain/card.png"), p, proj}
+                                       << "card.png";
+    QTest::newRow("no project") << QStringList{e, out} << "--project";
+    QTest::newRow("resolution too high") << QStringList{e, out, p, proj, QStringLiteral("--dpi"), QStringLiteral("5000")}
+                                         << "--dpi";
+    QTest::newRow("resolution not a number") << QStringList{e, out, p, proj, QStringLiteral("--dpi"), QStringLiteral("x")}
+                                             << "--dpi";
+    QTest::newRow("five cards") << QStringList{e, out, p, proj, QStringLiteral("--sheet"), QStringLiteral("5")}
+                                << "--sheet";
+    QTest::newRow("project without export") << QStringList{p, proj} << "--export";
+    QTest::newRow("export and a file to open") << QStringList{e, out, p, proj, QStringLiteral("DIR/card.qso")}
+                                               << "--project";
+}
+
+// Exit status 2, a message naming what is wrong, and no file left behind.
+void ExportTest::commandLineErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    QTemporaryDir dir, out;
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    prog.prompts.files = {dir.filePath(QStringLiteral("card.qso"))};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    writeAll(dir.filePath(QStringLiteral("junk.qso")), "not, a \"card\"\r\n");
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    for (QString &a : args)
+        a.replace(QStringLiteral("DIR"), dir.path()).replace(QStringLiteral("OUT"), out.path());
+    const Run r = runProgram(args);
+    QCOMPARE(r.exitCode, 2);
+    const QString last = r.err.trimmed().section(u'\n', -1);
+    QVERIFY2(last.startsWith(QStringLiteral("veltrano: ")) && last.contains(named), qPrintable(r.err));
+    QVERIFY(QDir(out.path()).isEmpty());
+}
+
+QTEST_MAIN(ExportTest)
+#include "test_export.moc"
