@@ -22,6 +22,34 @@ QFont deviceFont(const QFont &font, const QPainter &painter)
     return f;
 }
 
+// The picture at a device size. On screen it is scaled as a stretched image box scales it; at
+// print resolutions a picture enlarged in both directions is interpolated by the painter, which
+// looks the same and takes a fraction of the time. The cards of a batch and the designer's
+// repaints share one picture, so the last scaling is kept.
+QImage scaledPicture(const QImage &picture, QSize size, bool screen)
+{
+    thread_local struct {
+        qint64 key = 0;
+        QSize size;
+        bool screen = false;
+        QImage image;
+    } last;
+    if (last.key == picture.cacheKey() && last.size == size && last.screen == screen && !last.image.isNull())
+        return last.image;
+    QImage out;
+    if (!screen && size.width() >= picture.width() && size.height() >= picture.height()) {
+        out = QImage(size, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), size), picture);
+    } else {
+        out = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    last = {picture.cacheKey(), size, screen, out};
+    return out;
+}
+
 void drawBackground(QPainter &painter, const QImage &picture)
 {
     const QTransform t = painter.combinedTransform();
@@ -32,7 +60,8 @@ void drawBackground(QPainter &painter, const QImage &picture)
         const QRect device = t.mapRect(QRectF(kCardArea)).toAlignedRect();
         if (device.isEmpty())
             return;
-        const QImage scaled = picture.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const bool screen = qFuzzyCompare(t.m11(), 1.0) && qFuzzyCompare(t.m22(), 1.0);
+        const QImage scaled = scaledPicture(picture, device.size(), screen);
         painter.save();
         painter.resetTransform();
         painter.drawImage(device.topLeft(), scaled);
