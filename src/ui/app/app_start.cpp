@@ -83,6 +83,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and the folders in use."));
     parser.addOption(version);
+    const QCommandLineOption help = parser.addHelpOption();
+    addCardsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
@@ -91,6 +93,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     }
     cl.version = parser.isSet(version);
+    cl.help = parser.isSet(help);
+    cl.helpText = parser.helpText();
+    cl.error = readCardsOptions(parser, cl.cards);
+    if (!cl.error.isEmpty())
+        return cl;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         cl.error = QStringLiteral("Only one project file can be opened at a time.");
@@ -174,6 +181,12 @@ int runVeltrano(int argc, char **argv)
         print(stderr, QStringLiteral("veltrano: %1\n").arg(early.error));
         return 2;
     }
+    if (early.error.isEmpty() && early.help) {
+        print(stdout, early.helpText);
+        return 0;
+    }
+    if (early.error.isEmpty() && early.cards.requested)
+        return runCardsCommand(argc, argv, early.cards);
     if (early.error.isEmpty() && early.version) {
         QCoreApplication core(argc, argv);
         setAppIdentity();

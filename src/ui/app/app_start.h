@@ -5,6 +5,7 @@
 // sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
 // user's configuration and cache folders and opens its file dialogs in the user's documents
 // folder. The choice is made once here and handed to every window in the AppContext.
+#include "ui/app/cards_command.h"
 #include "ui/common/app_context.h"
 
 #include <QStringList>
@@ -13,9 +14,12 @@ namespace veltrano {
 
 class MainWindow;
 
-// veltrano [--version] [FILE.qso]
+// veltrano [--version] [--help] [FILE.qso], or the cards command (cards_command.h)
 struct CommandLine {
     bool version = false;
+    bool help = false;
+    QString helpText;
+    CardsRequest cards;
     QString projectFile;
     QString error; // not empty: the arguments were not understood
 };
