@@ -74,6 +74,7 @@ public:
     void save_data();
     void importAdif();
     void applyImported(const QsoRecord &r);
+    void cardsFromLog();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();
