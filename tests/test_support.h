@@ -62,11 +62,12 @@ public:
                                       int current) override
     {
         itemRequests.push_back({title, list, current});
-        if (items.empty())
-            return list.value(current);
-        auto i = items.front();
-        items.pop_front();
-        return i;
+        std::optional<QString> answer = list.value(current);
+        if (!items.empty()) {
+            answer = items.front();
+            items.pop_front();
+        }
+        return answer;
     }
     bool message(QWidget *, const QString &title, const QString &text, MessageIcon icon, MessageButtons b) override
     {

@@ -16,12 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QsoRecord rec = r.records.at(i);
         const QString shown[] = {rec.call, rec.qso_date, rec.time_on, rec.time_off, rec.mode,
                                  rec.band, rec.rst_sent, rec.rst_rcvd, rec.note, rec.stx};
-        for (int f = 0; f < int(QsoField::Count); ++f) {
+        for (int f = 0; f <= int(QsoField::Stx); ++f) {
             const QString whole = r.records.field(i, QsoField(f));
             FUZZ_CHECK(whole == shown[f]);
             const QString cell = r.records.field(i, QsoField(f), 8);
             // Dates and times are reshaped to a few characters whatever the cell.
             FUZZ_CHECK(whole.startsWith(cell) && (cell.size() <= 8 || (cell == whole && cell.size() <= 64)));
+        }
+        // As written: what is shown unchanged is the value itself.
+        for (int f = 0; f < int(QsoField::Count); ++f) {
+            const QString written = r.records.value(i, QsoField(f));
+            if (f != int(QsoField::QsoDate) && f != int(QsoField::TimeOn) && f != int(QsoField::TimeOff)
+                && f != int(QsoField::Band) && f <= int(QsoField::Stx))
+                FUZZ_CHECK(written == shown[f]);
         }
     }
     // Cancelled at the first report: no crash, and said so.

@@ -243,6 +243,21 @@ QStringView skipBlanks(QStringView s)
     return s.mid(i);
 }
 
+// The values of a fixed-layout line as written (date and times not reshaped), by field.
+using FixedValues = std::array<QString, kQsoFieldCount>;
+FixedValues fixedValues(QStringView line)
+{
+    static constexpr std::array<QsoField, 9> kOrder = {QsoField::QsoDate, QsoField::TimeOn, QsoField::TimeOff,
+                                                       QsoField::Mode,    QsoField::Band,   QsoField::Stx,
+                                                       QsoField::Call,    QsoField::RstSent, QsoField::RstRcvd};
+    const FixedPositions f = fixedPositions(line);
+    FixedValues v;
+    for (std::size_t i = 0; i < kOrder.size(); ++i)
+        v[std::size_t(kOrder[i])] = mid1(line, f.tagEnd[i] + 1, f.length[i]);
+    v[std::size_t(QsoField::Note)] = mid1(line, f.tagEnd[8] + f.length[8] + 3, 5);
+    return v;
+}
+
 // Whether a line has the nine tags exactly where the fixed layout puts them.
 bool followsFixedLayout(QStringView rawLine)
 {
@@ -339,13 +354,13 @@ const std::array<bool, 256> kNameByte = [] {
 }();
 
 enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
-           TKept, TEor = TKept, TEoh, TOther };
+           TQslSent, TQslsDate, TQslSentVia, TKept, TEor = TKept, TEoh, TOther };
 
 Tag tagOf(const uchar *p, qsizetype len)
 {
-    if (len < 3 || len > 10)
+    if (len < 3 || len > 12)
         return TOther;
-    char s[10];
+    char s[12];
     for (qsizetype k = 0; k < len; ++k)
         s[k] = char(lower(p[k]));
     const auto is = [&s, len](const char *name) { return std::memcmp(s, name, std::size_t(len)) == 0; };
@@ -358,9 +373,11 @@ Tag tagOf(const uchar *p, qsizetype len)
         return is("time_on") ? TTimeOn : is("comment") ? TComment : TOther;
     case 8:
         return is("qso_date") ? TQsoDate : is("time_off") ? TTimeOff : is("rst_sent") ? TRstSent
-             : is("rst_rcvd") ? TRstRcvd : TOther;
+             : is("rst_rcvd") ? TRstRcvd : is("qsl_sent") ? TQslSent : is("qslsdate") ? TQslsDate : TOther;
     case 10:
         return is("stx_string") ? TStxString : TOther;
+    case 12:
+        return is("qsl_sent_via") ? TQslSentVia : TOther;
     default:
         return TOther;
     }
@@ -557,8 +574,8 @@ private:
 
     void keep()
     {
-        std::array<QByteArrayView, 10> v{};
-        quint16 flags = 0;
+        std::array<QByteArrayView, kQsoFieldCount> v{};
+        quint32 flags = 0;
         v[int(QsoField::Call)] = value(TCall);
         if (has(TQsoDate)) {
             v[int(QsoField::QsoDate)] = value(TQsoDate);
@@ -573,7 +590,14 @@ private:
             flags |= QsoList::HasTimeOff;
         }
         v[int(QsoField::Mode)] = value(TMode);
-        v[int(QsoField::Band)] = has(TFreq) ? value(TFreq) : value(TBand);
+        v[int(QsoField::Band)] = value(TBand);
+        if (has(TFreq)) {
+            v[int(QsoField::Freq)] = value(TFreq);
+            flags |= QsoList::HasFreq;
+        }
+        v[int(QsoField::QslSent)] = value(TQslSent);
+        v[int(QsoField::QslsDate)] = value(TQslsDate);
+        v[int(QsoField::QslSentVia)] = value(TQslSentVia);
         v[int(QsoField::RstSent)] = value(TRstSent);
         v[int(QsoField::RstRcvd)] = value(TRstRcvd);
         v[int(QsoField::Note)] = value(TComment);
@@ -654,17 +678,18 @@ void readFixed(const uchar *b, qsizetype n, qsizetype from, const AdifProgress &
         while (auto item = reader.next()) {
             if (item->text.isEmpty())
                 continue; // gives no record, and a line of commas holds millions of them
-            const QsoRecord rec = parseFixedLine(item->text);
-            if (rec.stx.isEmpty())
+            // Kept as written and reshaped when shown, as the standard reading's values are, so
+            // the log's own date stays at hand.
+            const FixedValues raw = fixedValues(item->text);
+            if (raw[std::size_t(QsoField::Stx)].isEmpty())
                 continue;
-            const std::array<QByteArray, 10> utf8 = {rec.call.toUtf8(), rec.qso_date.toUtf8(), rec.time_on.toUtf8(),
-                                                     rec.time_off.toUtf8(), rec.mode.toUtf8(), rec.band.toUtf8(),
-                                                     rec.rst_sent.toUtf8(), rec.rst_rcvd.toUtf8(), rec.note.toUtf8(),
-                                                     rec.stx.toUtf8()};
-            std::array<QByteArrayView, 10> v;
-            for (std::size_t f = 0; f < v.size(); ++f)
+            std::array<QByteArray, kQsoFieldCount> utf8;
+            std::array<QByteArrayView, kQsoFieldCount> v{};
+            for (std::size_t f = 0; f < raw.size(); ++f) {
+                utf8[f] = raw[f].toUtf8();
                 v[f] = utf8[f];
-            r.records.add(v, QsoList::Shaped);
+            }
+            r.records.add(v, QsoList::HasDate | QsoList::HasTimeOn | QsoList::HasTimeOff);
         }
         return true;
     });
@@ -697,21 +722,19 @@ QByteArrayView tailOf(QByteArrayView v, qsizetype bytes, bool utf8)
 
 QsoRecord parseFixedLine(QStringView line)
 {
-    const FixedPositions f = fixedPositions(line);
-    std::array<QString, 9> v;
-    for (std::size_t i = 0; i < v.size(); ++i)
-        v[i] = mid1(line, f.tagEnd[i] + 1, f.length[i]);
+    const FixedValues v = fixedValues(line);
+    const auto at = [&v](QsoField f) { return v[std::size_t(f)]; };
     QsoRecord r;
-    r.qso_date = reshapeDate(v[0]);
-    r.time_on = reshapeTime(v[1]);
-    r.time_off = reshapeTime(v[2]);
-    r.mode = v[3];
-    r.band = v[4];
-    r.stx = v[5];
-    r.call = v[6];
-    r.rst_sent = v[7];
-    r.rst_rcvd = v[8];
-    r.note = mid1(line, f.tagEnd[8] + f.length[8] + 3, 5);
+    r.qso_date = reshapeDate(at(QsoField::QsoDate));
+    r.time_on = reshapeTime(at(QsoField::TimeOn));
+    r.time_off = reshapeTime(at(QsoField::TimeOff));
+    r.mode = at(QsoField::Mode);
+    r.band = at(QsoField::Band);
+    r.stx = at(QsoField::Stx);
+    r.call = at(QsoField::Call);
+    r.rst_sent = at(QsoField::RstSent);
+    r.rst_rcvd = at(QsoField::RstRcvd);
+    r.note = at(QsoField::Note);
     return r;
 }
 
@@ -723,7 +746,7 @@ QByteArrayView QsoList::raw(const Entry &e, int f) const
     return QByteArrayView(m_bytes.constData() + offset, e.length[std::size_t(f)]);
 }
 
-void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
+void QsoList::add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags)
 {
     Entry e;
     e.offset = quint64(m_bytes.size());
@@ -738,8 +761,8 @@ void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
         if (!values[f].isEmpty())
             std::memcpy(to, values[f].data(), std::size_t(values[f].size()));
         to += values[f].size();
-        if (!(flags & Shaped) && !isUtf8(values[f]))
-            e.flags |= quint16(1u << f);
+        if (!isUtf8(values[f]))
+            e.flags |= 1u << f;
     }
     m_entries.append(e);
 }
@@ -747,32 +770,39 @@ void QsoList::add(const std::array<QByteArrayView, 10> &values, quint16 flags)
 QString QsoList::field(qsizetype i, QsoField field, qsizetype maxChars) const
 {
     const Entry &e = m_entries[i];
-    const int f = int(field);
+    // The list shows the frequency where the log gives one, else the band.
+    const int f = (field == QsoField::Band && (e.flags & HasFreq)) ? int(QsoField::Freq) : int(field);
     QByteArrayView v = raw(e, f);
-    const bool utf8 = (e.flags & Shaped) || !(e.flags & (1u << f));
+    const bool utf8 = !(e.flags & (1u << f));
     const auto decode = [utf8](QByteArrayView x) { return utf8 ? QString::fromUtf8(x) : decode1251(x.toByteArray()); };
-    if (!(e.flags & Shaped)) {
-        switch (field) {
-        case QsoField::QsoDate:
-            if (!(e.flags & HasDate))
-                return {};
-            // Only the first six and the last two characters count; a huge value is not
-            // decoded whole for them.
-            if (v.size() > 64)
-                return reshapeDate(decode(headOf(v, 32, utf8)) + decode(tailOf(v, 12, utf8)));
-            return reshapeDate(decode(v));
-        case QsoField::TimeOn:
-        case QsoField::TimeOff:
-            if (!(e.flags & (field == QsoField::TimeOn ? HasTimeOn : HasTimeOff)))
-                return {};
-            return reshapeTime(decode(v));
-        default:
-            break;
-        }
+    switch (field) {
+    case QsoField::QsoDate:
+        if (!(e.flags & HasDate))
+            return {};
+        // Only the first six and the last two characters count; a huge value is not
+        // decoded whole for them.
+        if (v.size() > 64)
+            return reshapeDate(decode(headOf(v, 32, utf8)) + decode(tailOf(v, 12, utf8)));
+        return reshapeDate(decode(v));
+    case QsoField::TimeOn:
+    case QsoField::TimeOff:
+        if (!(e.flags & (field == QsoField::TimeOn ? HasTimeOn : HasTimeOff)))
+            return {};
+        return reshapeTime(decode(v));
+    default:
+        break;
     }
     if (maxChars < 0)
         return decode(v);
     return decode(headOf(v, utf8 ? maxChars * 4 : maxChars, utf8)).left(maxChars);
+}
+
+QString QsoList::value(qsizetype i, QsoField field) const
+{
+    const Entry &e = m_entries[i];
+    const int f = int(field);
+    const QByteArrayView v = raw(e, f);
+    return (e.flags & (1u << f)) ? decode1251(v.toByteArray()) : QString::fromUtf8(v);
 }
 
 QsoRecord QsoList::at(qsizetype i) const

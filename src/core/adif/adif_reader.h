@@ -25,8 +25,11 @@ struct QsoRecord {
     QString note;
 };
 
-// The fields of a contact, in the import list's column order; `Stx` is not shown.
-enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx, Count };
+// The fields of a contact, in the import list's column order; `Stx` is not shown. The fields
+// after it are kept for making cards from a whole log (the frequency, the QSL sent state).
+enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx,
+                      Freq, QslSent, QslsDate, QslSentVia, Count };
+constexpr int kQsoFieldCount = int(QsoField::Count);
 
 // The contacts of a file, kept compactly: the bytes of each record's fields one after another
 // in one buffer, decoded (and the date and times reshaped) only when a field is asked for.
@@ -39,20 +42,23 @@ public:
     // One field as shown; with maxChars >= 0 at most that many characters of it, so a cell of
     // a huge field costs no more than the cell.
     QString field(qsizetype i, QsoField f, qsizetype maxChars = -1) const;
+    // One field as the log wrote it: the date as YYYYMMDD, the start time as its first four
+    // digits, `Band` the BAND field alone (where `field` shows the frequency when there is one).
+    QString value(qsizetype i, QsoField f) const;
 
-    // For the reader. Raw values are bytes as read (each decoded by its own encoding; the date
-    // and the times reshaped when their flag says they were present); shaped values are final
-    // UTF-8 text.
-    enum Flag : quint16 { HasDate = 1 << 10, HasTimeOn = 1 << 11, HasTimeOff = 1 << 12, Shaped = 1 << 13 };
-    void add(const std::array<QByteArrayView, 10> &values, quint16 flags);
+    // For the reader. Values are bytes as read, each decoded by its own encoding; the date and
+    // the times are reshaped when their flag says they were present, and the frequency is shown
+    // for the band when its flag says the log gave one.
+    enum Flag : quint32 { HasDate = 1u << 16, HasTimeOn = 1u << 17, HasTimeOff = 1u << 18, HasFreq = 1u << 19 };
+    void add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags);
     void reserveBytes(qsizetype n) { m_bytes.reserve(n); }
     void squeeze() { m_bytes.squeeze(); m_entries.squeeze(); }
 
 private:
     struct Entry {
         quint64 offset;
-        std::array<quint32, 10> length;
-        quint16 flags; // bits 0..9: the field is Windows-1251, not UTF-8
+        std::array<quint32, kQsoFieldCount> length;
+        quint32 flags; // bits 0..13: the field is Windows-1251, not UTF-8
     };
     QByteArrayView raw(const Entry &e, int f) const;
     QByteArray m_bytes;

@@ -34,15 +34,22 @@ QImage composeSheet(const QImage &card, const QString &cardsPerSheet)
     return sheet;
 }
 
-void drawSheet(QPainter &painter, const CardComposition &card, const QString &cardsPerSheet, const QRectF &target)
+void drawSheet(QPainter &painter, const QVector<CardComposition> &cards, const QString &cardsPerSheet,
+               const QRectF &target)
 {
     const double sx = target.width() / kSheetSize.width();
     const double sy = target.height() / kSheetSize.height();
     painter.fillRect(target, Qt::white);
-    for (const QPoint &slot : cardSlots(cardsPerSheet))
-        drawCard(painter, card,
-                 QRectF(target.x() + slot.x() * sx, target.y() + slot.y() * sy, kCardImageSize.width() * sx,
-                        kCardImageSize.height() * sy));
+    const QVector<QPoint> places = cardSlots(cardsPerSheet);
+    for (qsizetype k = 0; k < cards.size() && k < places.size(); ++k)
+        drawCard(painter, cards[k],
+                 QRectF(target.x() + places[k].x() * sx, target.y() + places[k].y() * sy,
+                        kCardImageSize.width() * sx, kCardImageSize.height() * sy));
+}
+
+void drawSheet(QPainter &painter, const CardComposition &card, const QString &cardsPerSheet, const QRectF &target)
+{
+    drawSheet(painter, QVector<CardComposition>(cardSlots(cardsPerSheet).size(), card), cardsPerSheet, target);
 }
 
 QImage renderSheet(const CardComposition &card, const QString &cardsPerSheet, double dpi)

@@ -26,6 +26,9 @@ QImage composeSheet(const QImage &card, const QString &cardsPerSheet);
 // The sheet painter: a white sheet of kSheetSize drawn into `target` (the painter's units) with
 // the composed card drawn at every slot, at whatever resolution the painter has.
 void drawSheet(QPainter &painter, const CardComposition &card, const QString &cardsPerSheet, const QRectF &target);
+// The same with a card of its own at each slot, in slot order; slots past the last card stay white.
+void drawSheet(QPainter &painter, const QVector<CardComposition> &cards, const QString &cardsPerSheet,
+               const QRectF &target);
 QImage renderSheet(const CardComposition &card, const QString &cardsPerSheet, double dpi = 96);
 
 // Preview lengths are centimetres on a 96 dpi screen.

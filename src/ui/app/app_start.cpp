@@ -91,10 +91,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("Draw the card of --project into FILE, without a window; the format follows FILE's suffix "
                        "(.png, .jpg, .pdf, .bmp)."),
         QStringLiteral("FILE"));
-    const QCommandLineOption project(QStringLiteral("project"), QStringLiteral("The card project to draw."),
+    const QCommandLineOption project(QStringLiteral("project"),
+                                     QStringLiteral("The card project to draw, or to make the cards of a log with."),
                                      QStringLiteral("CARD.qso"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QStringLiteral("Resolution of an image file, %1 to %2 (default %3).")
+                                 QStringLiteral("Resolution of image files, %1 to %2 (default %3).")
                                      .arg(kMinExportDpi)
                                      .arg(kMaxExportDpi)
                                      .arg(ExportRequest().dpi),
@@ -103,6 +104,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                    QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card."),
                                    QStringLiteral("N"));
     parser.addOptions({help, version, exportTo, project, dpi, sheet});
+    addCardsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
@@ -120,10 +122,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
         return cl;
+    cl.error = readCardsOptions(parser, cl.cards);
+    if (!cl.error.isEmpty())
+        return cl;
+    if (cl.cards.requested) {
+        if (parser.isSet(exportTo) || parser.isSet(sheet))
+            cl.error = QStringLiteral("--export and --sheet do not go with --cards.");
+        else if (!cl.projectFile.isEmpty())
+            cl.error = QStringLiteral("--cards takes its design from --project, not as a file to open.");
+        return cl;
+    }
 
     if (!parser.isSet(exportTo)) {
         if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
-            cl.error = QStringLiteral("--project, --dpi and --sheet go with --export.");
+            cl.error = QStringLiteral("--project, --dpi and --sheet go with --export or --cards.");
         return cl;
     }
     ExportRequest r;
@@ -164,7 +176,8 @@ int exportAndReport(const ExportRequest &request)
     return 2;
 }
 
-// Requests answered before any application object exists: the help, the version, an export.
+// Requests answered before any application object exists: the help, the version, an export,
+// the cards of a log.
 std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **argv)
 {
     if (cl.help) {
@@ -177,13 +190,13 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
         print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
         return 0;
     }
-    if (cl.exportRequest) {
+    if (cl.exportRequest || cl.cards.requested) {
         // Fonts and painting need a GUI application, but never a display.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
         setAppIdentity();
-        return exportAndReport(*cl.exportRequest);
+        return cl.exportRequest ? exportAndReport(*cl.exportRequest) : runCardsCommand(cl.cards);
     }
     return std::nullopt;
 }
@@ -282,6 +295,8 @@ int runVeltrano(int argc, char **argv)
     }
     if (cl.exportRequest)
         return exportAndReport(*cl.exportRequest);
+    if (cl.cards.requested)
+        return runCardsCommand(cl.cards);
     AppContext ctx = chooseFolders(QCoreApplication::applicationDirPath());
     if (cl.version) {
         print(stdout, versionText(ctx));

@@ -5,6 +5,7 @@
 // sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
 // user's configuration and cache folders and opens its file dialogs in the user's documents
 // folder. The choice is made once here and handed to every window in the AppContext.
+#include "ui/app/cards_command.h"
 #include "ui/app/export_command.h"
 #include "ui/common/app_context.h"
 
@@ -18,11 +19,13 @@ class MainWindow;
 
 // veltrano [--version] [FILE.qso]
 // veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
+// veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
 // veltrano --help
 struct CommandLine {
     bool version = false;
     bool help = false;
     QString helpText; // what --help prints
+    CardsRequest cards;
     QString projectFile;
     std::optional<ExportRequest> exportRequest;
     QString error; // not empty: the arguments were not understood

@@ -31,6 +31,11 @@ QString DialogFolders::openFile(QWidget *parent, const FileRequest &request)
     return remember(m_inner->openFile(parent, placed(request)));
 }
 
+QString DialogFolders::folder(QWidget *parent, const QString &title, const QString &start)
+{
+    return m_inner->folder(parent, title, start.isEmpty() ? (m_lastFolder.isEmpty() ? m_documentsDir : m_lastFolder) : start);
+}
+
 QString DialogFolders::saveFile(QWidget *parent, const FileRequest &request)
 {
     return remember(m_inner->saveFile(parent, placed(request)));

@@ -21,6 +21,7 @@ public:
                  MessageButtons buttons) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> colour(QWidget *parent) override;
+    QString folder(QWidget *parent, const QString &title, const QString &start) override;
 
 private:
     FileRequest placed(const FileRequest &request) const;

@@ -82,6 +82,7 @@ public:
     QString cardsPerSheet() const;
     void importAdif();
     void applyImported(const QsoRecord &r);
+    void cardsFromLog();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();

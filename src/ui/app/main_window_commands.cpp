@@ -2,6 +2,7 @@
 #include "ui/app/main_window.h"
 
 #include "ui/adif/import_window.h"
+#include "ui/batch/batch_window.h"
 #include "core/files/picture_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
@@ -230,6 +231,25 @@ void MainWindow::importAdif()
     auto *w = new ImportWindow(*result);
     connect(w, &ImportWindow::contactTaken, this, &MainWindow::applyImported);
     connect(w, &ImportWindow::closed, this, [this] { setEnabled(true); });
+    w->show();
+}
+
+void MainWindow::cardsFromLog()
+{
+    const QString path = m_ctx.prompts->openFile(this, {u8("Карточки по логу"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    if (path.isEmpty())
+        return;
+    const auto result = readAdifWithProgress(path, this);
+    if (!result)
+        return;
+    // The batch takes the card as it stands when a run starts, and never changes it.
+    auto *w = new BatchWindow(*result, path, [this] {
+        CardDesign d;
+        d.project = m_p;
+        if (m_designer)
+            d.previous = m_designer->composition();
+        return d;
+    }, m_ctx, this);
     w->show();
 }
 

@@ -170,6 +170,7 @@ void MainWindow::buildMenus()
           {"export_sheet", "Экспорт листа…", nullptr, &MainWindow::exportSheetCommand},
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", "Импорт QSO из ADIF", nullptr, &MainWindow::importAdif},
+          {"cards_from_log", "Карточки по логу…", nullptr, &MainWindow::cardsFromLog},
           {nullptr, nullptr, nullptr, nullptr},
           {"clslog", "Очистить LOG", nullptr, &MainWindow::clearLogCommand},
           {"clear", "Очистить всю карточку", nullptr, &MainWindow::clearCardCommand},

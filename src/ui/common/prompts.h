@@ -48,6 +48,12 @@ public:
                          MessageButtons buttons) = 0;
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
     virtual std::optional<QColor> colour(QWidget *parent) = 0;
+    // A folder, or empty when the user cancelled (and where no folder can be asked for).
+    virtual QString folder(QWidget *parent, const QString &title, const QString &start)
+    {
+        (void)parent, (void)title, (void)start;
+        return {};
+    }
 };
 
 class QtPrompts final : public Prompts {
@@ -61,6 +67,7 @@ public:
                  MessageButtons buttons) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> colour(QWidget *parent) override;
+    QString folder(QWidget *parent, const QString &title, const QString &start) override;
 
 private:
     QColor m_lastColour = Qt::black;

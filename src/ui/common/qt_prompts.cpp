@@ -63,6 +63,11 @@ QString QtPrompts::openFile(QWidget *parent, const FileRequest &request)
     return runFileDialog(parent, request, QFileDialog::AcceptOpen).path;
 }
 
+QString QtPrompts::folder(QWidget *parent, const QString &title, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
 QString QtPrompts::saveFile(QWidget *parent, const FileRequest &request)
 {
     return runFileDialog(parent, request, QFileDialog::AcceptSave).path;

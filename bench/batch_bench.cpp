@@ -1,0 +1,121 @@
+// Cards for a generated log, one measure per process so each has its own peak memory.
+//   batch_bench speed N DPI FORMAT DIR   cards per second of the batch (compose, draw, encode,
+//                                        write) and of QImageWriter writing the same images
+//                                        alone; prints batch_seconds=, writer_seconds=
+//   batch_bench memory N DIR             peak memory making N BMP cards at 96 dpi: peak_kb=,
+//                                        base_kb= (after reading the log), log_bytes=
+#include "core/batch/card_batch.h"
+#include "core/render/card_painter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+using namespace veltrano;
+
+namespace {
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+QByteArray generatedLog(int n)
+{
+    QByteArray out = "<ADIF_VER:5>3.1.4<EOH>\n";
+    const char *bands[] = {"20M", "40M", "15M", "2M"};
+    for (int i = 0; i < n; ++i) {
+        const QByteArray call = "QQ" + QByteArray::number(i % 9 + 1) + "A" + QByteArray::number(i);
+        const QByteArray time = QByteArray::number(1000 + i % 1400).rightJustified(4, '0');
+        out += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <QSO_DATE:8>2024" +
+               QByteArray::number(101 + i % 12 * 100 + i % 28).rightJustified(4, '0') + " <TIME_ON:4>" + time +
+               " <BAND:3>" + QByteArray(bands[i % 4]).leftJustified(3, ' ', true) + " <MODE:3>SSB <RST_SENT:2>59 <EOR>\n";
+    }
+    return out;
+}
+
+BatchPlan plan(int n)
+{
+    BatchPlan p;
+    p.design = CardProject::initial();
+    fillSample(p.design);
+    p.design.log_on = 1;
+    p.log = readAdif(generatedLog(n)).records;
+    QVector<qsizetype> all;
+    for (qsizetype i = 0; i < p.log.size(); ++i)
+        all << i;
+    p.cards = groupContacts(p.log, all, Grouping::PerContact);
+    return p;
+}
+
+void out(const char *key, double v) { std::printf("%s=%.6f\n", key, v); }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 6 && a[1] == u"speed") {
+        const BatchPlan p = plan(a[2].toInt());
+        const int dpi = a[3].toInt();
+        const ExportFormat format = *exportFormatFor(a[4]);
+        QDir dir(a[5]);
+        QDir(dir.filePath("batch")).removeRecursively();
+        QDir(dir.filePath("writer")).removeRecursively();
+        dir.mkpath("batch");
+        dir.mkpath("writer");
+        const QStringList names = cardFileNames(p.log, p.cards, format);
+        QElapsedTimer t;
+        t.start();
+        const BatchResult r = writeCardImages(p, dir.filePath("batch"), names, format, dpi);
+        const double batch = t.nsecsElapsed() / 1e9;
+        if (r.made != p.cards.size())
+            return 1;
+        // The same images, each drawn untimed, written by QImageWriter alone.
+        double writer = 0;
+        for (qsizetype k = 0; k < p.cards.size(); ++k) {
+            const QImage image = renderCard(composeBatchCard(p.design, p.previous, p.log, p.cards[k]), dpi);
+            t.restart();
+            QImageWriter w(dir.filePath("writer/" + names[k]), format == ExportFormat::Png ? "png" : "jpeg");
+            if (format == ExportFormat::Jpeg)
+                w.setQuality(kJpegQuality);
+            if (!w.write(image))
+                return 1;
+            writer += t.nsecsElapsed() / 1e9;
+        }
+        out("batch_seconds", batch);
+        out("writer_seconds", writer);
+        out("cards", double(p.cards.size()));
+        return 0;
+    }
+    if (a.size() == 4 && a[1] == u"memory") {
+        const int n = a[2].toInt();
+        const QByteArray log = generatedLog(n);
+        const BatchPlan p = plan(n);
+        const long base = peakKb();
+        QDir dir(a[3]);
+        dir.removeRecursively();
+        dir.mkpath(".");
+        const BatchResult r = writeCardImages(p, dir.path(), cardFileNames(p.log, p.cards, ExportFormat::Bmp),
+                                              ExportFormat::Bmp, 96);
+        if (r.made != p.cards.size())
+            return 1;
+        out("peak_kb", double(peakKb()));
+        out("base_kb", double(base));
+        out("log_bytes", double(log.size()));
+        dir.removeRecursively();
+        return 0;
+    }
+    std::fputs("usage: batch_bench speed N DPI png|jpg DIR | memory N DIR\n", stderr);
+    return 2;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Cards for many contacts, made one at a time: each is composed, drawn, encoded and written
+// before the next is begun, so memory holds one card whatever the length of the log. Every
+// file goes through the atomic writer: a card stopped or failed half-way leaves no file.
+#include "core/batch/card_selection.h"
+#include "core/render/card_export.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+class QPagedPaintDevice;
+class QRectF;
+
+namespace veltrano {
+
+// The design (a copy: the card being edited never changes) and the cards to make.
+struct BatchPlan {
+    CardProject design;
+    CardComposition previous = CardComposition::initial();
+    QsoList log;
+    QVector<CardContacts> cards;
+};
+
+// Called after each card with the cards done so far; false stops the batch there.
+using BatchProgress = std::function<bool(int done, int total)>;
+
+struct BatchResult {
+    int made = 0;
+    QVector<qsizetype> carded; // the contacts on the cards made, card by card
+    QStringList failed;        // "name: reason", one a card
+    bool cancelled = false;
+    QString error;             // the output as a whole failed (a PDF not written, a printer)
+};
+
+// The file name of every card, in card order, numbered where two would be the same.
+QStringList cardFileNames(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format);
+
+// One image (or one-page PDF) file a card in `folder`, named by `names`.
+BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const QStringList &names,
+                            ExportFormat format, int dpi, const BatchProgress &progress = {});
+
+// One PDF file, a page of the card's real size a card. Written only when all pages are done.
+BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
+
+// Sheets on a paged device that `painter` has begun: `perPage` (1 to 4) cards a page at the
+// sheet's card slots, the sheet drawn into `sheet` (device units). The caller ends the painter.
+BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const BatchPlan &plan, int perPage,
+                            const QRectF &sheet, const BatchProgress &progress = {});
+
+} // namespace veltrano

@@ -1,0 +1,36 @@
+#pragma once
+// veltrano --cards LOG.adi --project CARD.qso --out DIR [...]: the cards for a whole log as
+// image files, without any window or display. Progress on stderr, one summary line on stdout;
+// exit status 0 when every card was made, 1 when some failed (listed on stderr), 2 for bad
+// arguments, a log or project that cannot be read, or an output that cannot be written.
+#include <QString>
+
+class QCommandLineParser;
+
+namespace veltrano {
+
+struct CardsRequest {
+    bool requested = false; // --cards given
+    QString log;
+    QString project;
+    QString out;
+    QString format = QStringLiteral("png");
+    int dpi = 300;
+    bool perCall = false;
+    QString since; // YYYYMMDD or empty
+    QString until;
+    QString band;
+    bool notSent = false;
+    QString sentAdif;
+    bool overwrite = false;
+};
+
+// The options, for the program's one parser.
+void addCardsOptions(QCommandLineParser &parser);
+// Reads them after parsing; the error text for a value that is not understood, or empty.
+QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &request);
+
+// Runs in a GUI application (fonts and painting), which needs no display on the offscreen platform.
+int runCardsCommand(const CardsRequest &request);
+
+} // namespace veltrano

@@ -1,0 +1,141 @@
+#include "ui/batch/batch_contacts.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace veltrano {
+
+namespace {
+const char *const kHeadings[] = {"Позывной", "Дата", "Время", "Диапазон", "Mode", "RST", "QSL"};
+constexpr int kColumns = 7;
+} // namespace
+
+BatchContactsModel::BatchContactsModel(QsoList log, QObject *parent)
+    : QAbstractTableModel(parent), m_log(std::move(log)), m_checked(std::size_t(m_log.size()), 1)
+{
+    setFilter({});
+}
+
+int BatchContactsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_shown.size()); }
+int BatchContactsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant BatchContactsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const qsizetype i = m_shown[index.row()];
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return m_checked[std::size_t(i)] ? Qt::Checked : Qt::Unchecked;
+    if (role != Qt::DisplayRole)
+        return {};
+    constexpr qsizetype kCell = 64; // a cell never lays out a huge field whole
+    switch (index.column()) {
+    case 0: return m_log.field(i, QsoField::Call, kCell);
+    case 1: return m_log.field(i, QsoField::QsoDate);
+    case 2: return m_log.field(i, QsoField::TimeOn);
+    case 3: {
+        // The band, and the frequency where the log gives it.
+        const QString band = contactBand(m_log, i);
+        const QString freq = m_log.value(i, QsoField::Freq).left(kCell);
+        return band.isEmpty() ? freq : freq.isEmpty() ? band : band + QStringLiteral("  ") + freq;
+    }
+    case 4: return m_log.field(i, QsoField::Mode, kCell);
+    case 5: return m_log.field(i, QsoField::RstSent, kCell);
+    case 6: return m_log.field(i, QsoField::QslSent, kCell);
+    }
+    return {};
+}
+
+bool BatchContactsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
+        return false;
+    m_checked[std::size_t(m_shown[index.row()])] = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit checksChanged();
+    return true;
+}
+
+Qt::ItemFlags BatchContactsModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant BatchContactsModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
+        return {};
+    return QString::fromUtf8(kHeadings[section]);
+}
+
+void BatchContactsModel::setFilter(const ContactFilter &filter)
+{
+    beginResetModel();
+    m_shown.clear();
+    for (qsizetype i = 0; i < m_log.size(); ++i)
+        if (contactMatches(m_log, i, filter))
+            m_shown.append(i);
+    endResetModel();
+    emit checksChanged();
+}
+
+void BatchContactsModel::checkShown(bool checked)
+{
+    for (qsizetype i : m_shown)
+        m_checked[std::size_t(i)] = checked;
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), {Qt::CheckStateRole});
+    emit checksChanged();
+}
+
+QVector<qsizetype> BatchContactsModel::chosen() const
+{
+    QVector<qsizetype> out;
+    for (qsizetype i : m_shown)
+        if (m_checked[std::size_t(i)])
+            out.append(i);
+    return out;
+}
+
+int BatchContactsModel::checkedShown() const
+{
+    return int(std::count_if(m_shown.begin(), m_shown.end(), [this](qsizetype i) { return m_checked[std::size_t(i)]; }));
+}
+
+QStringList BatchContactsModel::bands() const
+{
+    QSet<QString> seen;
+    QStringList out;
+    for (qsizetype i = 0; i < m_log.size(); ++i) {
+        const QString b = contactBand(m_log, i);
+        if (!b.isEmpty() && !seen.contains(b)) {
+            seen.insert(b);
+            out << b;
+        }
+    }
+    // Long waves first: 160M before 20M before 70CM.
+    const auto metres = [](const QString &b) {
+        return b.endsWith(u"CM") ? b.chopped(2).toDouble() / 100 : b.chopped(1).toDouble();
+    };
+    std::sort(out.begin(), out.end(), [&](const QString &a, const QString &b) { return metres(a) > metres(b); });
+    return out;
+}
+
+QStringList BatchContactsModel::modes() const
+{
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < m_log.size(); ++i) {
+        const QString m = m_log.value(i, QsoField::Mode).trimmed().toUpper();
+        if (!m.isEmpty() && m.size() < 32)
+            seen.insert(m);
+    }
+    QStringList out(seen.begin(), seen.end());
+    out.sort();
+    return out;
+}
+
+} // namespace veltrano

@@ -1,0 +1,43 @@
+#pragma once
+// The contacts of a log in the batch window: a check box a contact (all checked at first), and
+// the filters deciding which are shown. Cards are made for the checked contacts shown.
+#include "core/batch/card_selection.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace veltrano {
+
+class BatchContactsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit BatchContactsModel(QsoList log, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    const QsoList &log() const { return m_log; }
+    void setFilter(const ContactFilter &filter);
+    void checkShown(bool checked);
+    // The log indices of the contacts shown and checked, in log order.
+    QVector<qsizetype> chosen() const;
+    int checkedShown() const;
+    // Bands and modes the log holds, for the filter lists.
+    QStringList bands() const;
+    QStringList modes() const;
+
+signals:
+    void checksChanged();
+
+private:
+    QsoList m_log;
+    std::vector<char> m_checked;
+    QVector<qsizetype> m_shown;
+};
+
+} // namespace veltrano

@@ -1,0 +1,98 @@
+#pragma once
+// "Карточки по логу": the contacts of an ADIF log with a check box each, filters, and the cards
+// made for the checked ones shown: image files, printed sheets or one PDF file, and on request
+// an ADIF file of the contacts that got a card. The cards are made on a worker thread, one at
+// a time, so the window answers and Cancel stops after the card in hand. The design is taken
+// from the main window (through `DesignSource`) when a run starts and is never changed.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_batch.h"
+#include "ui/common/app_context.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QThread;
+
+namespace veltrano {
+
+class BatchContactsModel;
+
+struct CardDesign {
+    CardProject project;
+    CardComposition previous = CardComposition::initial();
+};
+using DesignSource = std::function<CardDesign()>;
+
+class BatchWindow : public QWidget {
+    Q_OBJECT
+public:
+    BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent = nullptr);
+    ~BatchWindow() override;
+
+    BatchContactsModel *contacts() const { return m_model; }
+    bool running() const { return m_thread != nullptr; }
+
+    void run();    // "Создать"
+    void cancel(); // "Отмена": stops after the card in hand
+
+signals:
+    void finished(); // a run ended (done, stopped or failed)
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    enum class Output { Files, Printer, Pdf };
+    void buildControls(const AdifResult &log);
+    void applyFilter();
+    void showCounts();
+    void chooseFolder();
+    void setRunning(bool running);
+    Output output() const;
+    void done(const BatchResult &result, const QString &where, int total);
+
+    QString m_logPath;
+    DesignSource m_design;
+    AppContext m_ctx;
+    BatchContactsModel *m_model = nullptr;
+    QTableView *m_list = nullptr;
+    QLineEdit *m_since = nullptr;
+    QLineEdit *m_until = nullptr;
+    QComboBox *m_band = nullptr;
+    QComboBox *m_mode = nullptr;
+    QLineEdit *m_call = nullptr;
+    QCheckBox *m_notSent = nullptr;
+    QLabel *m_counts = nullptr;
+    QRadioButton *m_perCall = nullptr;
+    QRadioButton *m_toFiles = nullptr;
+    QRadioButton *m_toPrinter = nullptr;
+    QRadioButton *m_toPdf = nullptr;
+    QComboBox *m_format = nullptr;
+    QComboBox *m_dpi = nullptr;
+    QLineEdit *m_folder = nullptr;
+    QComboBox *m_perSheet = nullptr;
+    QCheckBox *m_writeSent = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPushButton *m_run = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QLabel *m_summary = nullptr;
+    QList<QWidget *> m_settings; // disabled while a run goes on
+
+    QThread *m_thread = nullptr;
+    std::atomic<bool> m_stop{false};
+    QString m_sentPath;
+    int m_skippedInLog = 0;
+};
+
+} // namespace veltrano

@@ -1,0 +1,284 @@
+// Cards for a whole log from the window and from the command line: the same cards pixel for
+// pixel, the window's filters, check boxes, run and cancel, the command's exit status and
+// messages, and nothing partial left behind.
+#include "test_support.h"
+
+#include "core/adif/adif_reader.h"
+#include "core/files/project_file.h"
+#include "ui/batch/batch_contacts.h"
+#include "ui/batch/batch_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+
+using namespace veltrano;
+using namespace veltrano::test;
+
+namespace {
+const QString kLog = QStringLiteral(VELTRANO_TEST_DATA "/batch.adi");
+const QStringList kPerContact = {"QQ2XYZ_20240105_1230.png", "QQ3AB-P_20240110_0815.png", "QQ2XYZ_20240201_1900.png",
+                                 "QQ4CD_20240315_0700-2.png", "QQ4CD_20240315_0700.png", "qq2xyz_20240401_1000.png"};
+
+// A design with texts, so the cards show the contact in a filled card.
+QString writeDesign(const QString &dir)
+{
+    CardProject p = CardProject::initial();
+    fillSample(p);
+    p.log_on = 1;
+    const QString path = QDir(dir).filePath("design.qso");
+    writeAll(path, writeProject(p));
+    return path;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+Run runProgram(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELTRANO_EXE), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QStringList files(const QString &dir)
+{
+    QStringList l = QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    l.sort(Qt::CaseSensitive);
+    return l;
+}
+
+QStringList sorted(QStringList l)
+{
+    l.sort(Qt::CaseSensitive);
+    return l;
+}
+
+BatchWindow *openBatch(Program &prog, const QString &log)
+{
+    prog.prompts.files.push_back(log);
+    prog.find<QAction>(QStringLiteral("cards_from_log"))->trigger();
+    auto *w = prog.w().findChild<BatchWindow *>(QStringLiteral("FormCards"));
+    if (w)
+        w->activateWindow();
+    return w;
+}
+
+template <typename T = QWidget>
+T *control(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
+
+void typeInto(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w, text);
+}
+
+bool runAndWait(BatchWindow *w)
+{
+    QSignalSpy done(w, &BatchWindow::finished);
+    control<QPushButton>(w, "run")->click();
+    return done.count() > 0 || done.wait(60000);
+}
+} // namespace
+
+class TestBatchWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineAndWindowMakeTheSameCards()
+    {
+        QTemporaryDir tmp;
+        const QString design = writeDesign(tmp.path());
+        const QString cli = tmp.filePath("cli");
+        const Run r = runProgram({"--cards", kLog, "--project", design, "--out", cli});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(files(cli), sorted(kPerContact));
+        QCOMPARE(r.out.count(u'\n'), 1);
+        QVERIFY2(r.out.startsWith("6 card(s) made in") && r.out.contains("1 log record(s) skipped"), qPrintable(r.out));
+
+        Program prog;
+        QVERIFY(prog.w().openProject(design));
+        const CardProject before = prog.p();
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        QCOMPARE(w->contacts()->rowCount(), 6);
+        QVERIFY(control<QLabel>(w, "skipped"));
+        const QString win = tmp.filePath("window");
+        typeInto(control(w, "out_dir"), win);
+        QVERIFY(runAndWait(w));
+        QCOMPARE(files(win), sorted(kPerContact));
+        for (const QString &name : kPerContact) {
+            const QImage a(QDir(cli).filePath(name)), b(QDir(win).filePath(name));
+            QVERIFY2(!a.isNull() && a == b, qPrintable(name));
+        }
+        QVERIFY(control<QLabel>(w, "summary")->text().contains(QString::fromUtf8("Создано карточек: 6 из 6")));
+        // The design in the main window is left as it was.
+        QCOMPARE(prog.p().to_radio, before.to_radio);
+        QCOMPARE(prog.p().rows[0].date, before.rows[0].date);
+
+        // Per call, from both: the same four cards, two of them with two log rows.
+        const Run perCall = runProgram({"--cards", kLog, "--project", design, "--out", tmp.filePath("cli2"), "--per-call"});
+        QCOMPARE(perCall.status, 0);
+        control<QRadioButton>(w, "per_call")->click();
+        control<QLineEdit>(w, "out_dir")->clear();
+        typeInto(control(w, "out_dir"), tmp.filePath("window2"));
+        QVERIFY(runAndWait(w));
+        const QStringList four = {"QQ2XYZ_20240105_1230.png", "QQ3AB-P_20240110_0815.png", "QQ4CD_20240315_0700.png",
+                                  "qq2xyz_20240401_1000.png"};
+        QCOMPARE(files(tmp.filePath("cli2")), sorted(four));
+        for (const QString &name : four)
+            QVERIFY(QImage(QDir(tmp.filePath("cli2")).filePath(name)) == QImage(QDir(tmp.filePath("window2")).filePath(name)));
+        // A two-contact card differs from the one-contact card of the same first contact.
+        QVERIFY(QImage(QDir(tmp.filePath("cli2")).filePath(four[0])) != QImage(QDir(cli).filePath(four[0])));
+    }
+
+    void windowFiltersUncheckRunAndAskBeforeReplacing()
+    {
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, kLog);
+        BatchContactsModel *m = w->contacts();
+        typeInto(control(w, "call_filter"), "qq2");
+        QCOMPARE(m->rowCount(), 3);
+        control<QCheckBox>(w, "not_sent")->click();
+        QCOMPARE(m->rowCount(), 2); // the one with QSL_SENT Y is gone
+        typeInto(control(w, "date_from"), "01.03.2024");
+        QCOMPARE(m->rowCount(), 1);
+        control<QLineEdit>(w, "date_from")->clear();
+        QCOMPARE(m->rowCount(), 2);
+        // Space on the current row unchecks it.
+        auto *list = control<QTableView>(w, "cards_list");
+        list->setFocus();
+        list->setCurrentIndex(m->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(m->checkedShown(), 1);
+        QVERIFY(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("отмечено: 1")));
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        QCOMPARE(files(tmp.filePath("out")), QStringList{"qq2xyz_20240401_1000.png"});
+
+        // Run again: the existing file is named in a question; Cancel leaves it alone.
+        prog.prompts.messageAnswers.push_back(false);
+        const QDateTime stamp = QFileInfo(tmp.filePath("out/qq2xyz_20240401_1000.png")).lastModified();
+        control<QPushButton>(w, "run")->click();
+        QVERIFY(!w->running());
+        QVERIFY(prog.prompts.messages.back().text.contains("qq2xyz_20240401_1000.png"));
+        QCOMPARE(prog.prompts.messages.back().buttons, MessageButtons::OkCancel);
+        QCOMPARE(QFileInfo(tmp.filePath("out/qq2xyz_20240401_1000.png")).lastModified(), stamp);
+
+        // Check none of what is shown, then all: the hidden ones keep their own boxes.
+        control<QPushButton>(w, "check_none")->click();
+        QCOMPARE(m->checkedShown(), 0);
+        control<QCheckBox>(w, "not_sent")->click();
+        control<QLineEdit>(w, "call_filter")->clear();
+        QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(m->checkedShown(), 4);
+    }
+
+    void cancelStopsAfterTheCardInHand()
+    {
+        QTemporaryDir tmp;
+        // A log long enough that Cancel comes before the end.
+        QByteArray log = "<EOH>\n";
+        for (int i = 0; i < 400; ++i)
+            log += QStringLiteral("<CALL:6>QQ%1<QSO_DATE:8>20240101<TIME_ON:4>%2<BAND:3>20M<MODE:2>CW<EOR>\n")
+                       .arg(1000 + i).arg(1000 + i % 50).toLatin1();
+        writeAll(tmp.filePath("long.adi"), log);
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, tmp.filePath("long.adi"));
+        QCOMPARE(w->contacts()->rowCount(), 400);
+        control<QCheckBox>(w, "write_sent")->click();
+        prog.prompts.files.push_back(tmp.filePath("sent.adi"));
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QSignalSpy done(w, &BatchWindow::finished);
+        control<QPushButton>(w, "run")->click();
+        QVERIFY(w->running());
+        QTRY_VERIFY(control<QProgressBar>(w, "progress")->value() >= 2);
+        control<QPushButton>(w, "cancel")->click();
+        QVERIFY(done.count() > 0 || done.wait(60000));
+        const QStringList made = files(tmp.filePath("out"));
+        QVERIFY2(made.size() >= 2 && made.size() < 400, qPrintable(QString::number(made.size())));
+        for (const QString &f : made) // every file whole, none half-written
+            QVERIFY2(f.endsWith(".png") && !QImage(tmp.filePath("out/" + f)).isNull(), qPrintable(f));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QVERIFY2(summary.contains(QString::fromUtf8("Создано карточек: %1 из 400").arg(made.size())), qPrintable(summary));
+        // The sent file holds exactly the contacts that got a card.
+        const AdifResult sent = import_adi(tmp.filePath("sent.adi"));
+        QCOMPARE(sent.records.size(), made.size());
+        QCOMPARE(sent.records.value(0, QsoField::QslSent), QStringLiteral("Y"));
+        QCOMPARE(sent.records.value(0, QsoField::QslSentVia), QStringLiteral("B"));
+    }
+
+    void commandLineErrors_data()
+    {
+        QTest::addColumn<QStringList>("args"); // $LOG, $QSO, $OUT, $FILE replaced
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no project") << QStringList{"--cards", "$LOG", "--out", "$OUT"} << 2 << "--project";
+        QTest::newRow("bad format") << QStringList{"--cards", "$LOG", "--project", "$QSO", "--out", "$OUT", "--format", "gif"} << 2 << "gif";
+        QTest::newRow("bad dpi") << QStringList{"--cards", "$LOG", "--project", "$QSO", "--out", "$OUT", "--dpi", "5000"} << 2 << "5000";
+        QTest::newRow("bad date") << QStringList{"--cards", "$LOG", "--project", "$QSO", "--out", "$OUT", "--since", "2024-13-01"} << 2 << "--since";
+        QTest::newRow("option without --cards") << QStringList{"--per-call"} << 2 << "--cards";
+        QTest::newRow("missing log") << QStringList{"--cards", "$OUT.adi", "--project", "$QSO", "--out", "$OUT"} << 2 << "out.adi";
+        QTest::newRow("not a project") << QStringList{"--cards", "$LOG", "--project", "$LOG", "--out", "$OUT"} << 2 << "batch.adi";
+        QTest::newRow("folder under a file") << QStringList{"--cards", "$LOG", "--project", "$QSO", "--out", "$FILE/cards"} << 2 << "cards";
+        QTest::newRow("sent file is the log") << QStringList{"--cards", "$LOG", "--project", "$QSO", "--out", "$OUT", "--sent-adif", "$LOG"} << 2 << "batch.adi";
+    }
+    void commandLineErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir tmp;
+        const QString qso = writeDesign(tmp.path());
+        writeAll(tmp.filePath("file"), "x");
+        for (QString &a : args)
+            a.replace("$LOG", kLog).replace("$QSO", qso).replace("$OUT", tmp.filePath("out")).replace("$FILE", tmp.filePath("file"));
+        const Run r = runProgram(args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains("veltrano: ") && r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        // Nothing made, not even the folder.
+        QCOMPARE(files(tmp.path()), (QStringList{"design.qso", "file"}));
+        QVERIFY(!QFileInfo::exists(tmp.filePath("out")));
+    }
+
+    void commandLineNeverReplacesUnasked()
+    {
+        QTemporaryDir tmp;
+        const QString qso = writeDesign(tmp.path());
+        const QString out = tmp.filePath("out");
+        const QStringList args = {"--cards", kLog, "--project", qso, "--out", out, "--band", "20m", "--not-sent",
+                                  "--sent-adif", tmp.filePath("sent.adi")};
+        QCOMPARE(runProgram(args).status, 0);
+        QCOMPARE(files(out), (QStringList{"QQ2XYZ_20240105_1230.png", "qq2xyz_20240401_1000.png"}));
+        const AdifResult sent = import_adi(tmp.filePath("sent.adi"));
+        QCOMPARE(sent.records.size(), 2);
+        QCOMPARE(sent.records.value(1, QsoField::Call), QStringLiteral("qq2xyz"));
+        writeAll(QDir(out).filePath("QQ2XYZ_20240105_1230.png"), "mine");
+        QFile::remove(tmp.filePath("sent.adi"));
+        const Run again = runProgram(args);
+        QCOMPARE(again.status, 2);
+        QVERIFY2(again.err.contains("--overwrite"), qPrintable(again.err));
+        QCOMPARE(readAll(QDir(out).filePath("QQ2XYZ_20240105_1230.png")), QByteArray("mine"));
+        QVERIFY(!QFileInfo::exists(tmp.filePath("sent.adi")));
+        QCOMPARE(runProgram(args + QStringList{"--overwrite"}).status, 0);
+        QVERIFY(!QImage(QDir(out).filePath("QQ2XYZ_20240105_1230.png")).isNull());
+    }
+};
+
+QTEST_MAIN(TestBatchWindow)
+#include "test_batch_window.moc"
