@@ -307,7 +307,7 @@ void BatchWindow::run()
                 existing << n;
         if (!existing.isEmpty()
             && !ask.message(this, u8("Карточки по логу"),
-                            u8("В папке уже есть файлов с такими именами: %1 (%2). Заменить их?")
+                            u8("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
                                 .arg(existing.size())
                                 .arg(existing.first()),
                             MessageIcon::Question, MessageButtons::OkCancel))
