@@ -181,7 +181,9 @@ int exportAndReport(const ExportRequest &request)
 std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **argv)
 {
     if (cl.help) {
-        print(stdout, cl.helpText);
+        // The usage line names the program as it was started, which Qt knows once it runs.
+        QCoreApplication core(argc, argv);
+        print(stdout, parseCommandLine(QCoreApplication::arguments()).helpText);
         return 0;
     }
     if (cl.version) {

@@ -250,6 +250,7 @@ void MainWindow::cardsFromLog()
             d.previous = m_designer->composition();
         return d;
     }, m_ctx, this);
+    centreOnScreen(w);
     w->show();
 }
 
