@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <future>
+
 namespace veltrano {
 
 namespace {
@@ -40,22 +42,44 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const 
     BatchResult r;
     const QDir dir(folder);
     const int total = int(plan.cards.size());
-    for (int k = 0; k < total; ++k) {
-        const CardContacts &card = plan.cards[k];
-        const ExportedFile file = exportCard(composeBatchCard(plan.design, plan.previous, plan.log, card), format,
-                                             format == ExportFormat::Pdf ? kPdfResolution : dpi);
-        QString error = file.error;
+    // Two cards in flight: while one is encoded and written on a helper thread, the next is
+    // composed and drawn here, where the fonts and the scaled background stay warm.
+    std::future<QString> writing;
+    int inFlight = -1;
+    const auto finishWrite = [&] {
+        if (inFlight < 0)
+            return;
+        const QString error = writing.get();
         if (error.isEmpty())
-            error = saveFileAtomically(dir.filePath(names[k]), file.bytes);
-        if (error.isEmpty())
-            noteCarded(r, card);
+            noteCarded(r, plan.cards[inFlight]);
         else
-            r.failed.append(QStringLiteral("%1: %2").arg(names[k], error));
-        if (!goOn(progress, k + 1, total) && k + 1 < total) {
+            r.failed.append(QStringLiteral("%1: %2").arg(names[inFlight], error));
+        inFlight = -1;
+    };
+    for (int k = 0; k < total; ++k) {
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]);
+        QImage image;
+        ExportedFile pdf;
+        if (format == ExportFormat::Pdf)
+            pdf = exportCard(card, format, kPdfResolution);
+        else
+            image = renderCard(card, dpi);
+        finishWrite();
+        // Stopping drops the card just drawn: the cards reported are the cards written.
+        if (k > 0 && !goOn(progress, k, total)) {
             r.cancelled = true;
-            break;
+            return r;
         }
+        const QString path = dir.filePath(names[k]);
+        writing = std::async(std::launch::async, [image = std::move(image), pdf = std::move(pdf), path, format] {
+            const ExportedFile file = format == ExportFormat::Pdf ? pdf : encodeImage(image, format);
+            return file.error.isEmpty() ? saveFileAtomically(path, file.bytes) : file.error;
+        });
+        inFlight = k;
     }
+    finishWrite();
+    if (total > 0)
+        goOn(progress, total, total);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Cards for many contacts, made one at a time: each is composed, drawn, encoded and written
-// before the next is begun, so memory holds one card whatever the length of the log. Every
-// file goes through the atomic writer: a card stopped or failed half-way leaves no file.
+// Cards for many contacts, made in turn: memory holds at most two cards (one being drawn, the one
+// before it being encoded and written) whatever the length of the log. Every file goes through
+// the atomic writer: a card stopped or failed half-way leaves no file.
 #include "core/batch/card_selection.h"
 #include "core/render/card_export.h"
 

@@ -17,27 +17,6 @@ namespace veltrano {
 namespace {
 using Draw = std::function<void(QPainter &, const QRectF &)>;
 
-ExportedFile encodeImage(const QImage &image, ExportFormat format)
-{
-    const QByteArray name = format == ExportFormat::Png ? "png" : format == ExportFormat::Jpeg ? "jpeg" : "bmp";
-    ExportedFile out;
-    if (!QImageWriter::supportedImageFormats().contains(name)) {
-        out.error = QStringLiteral("no %1 encoder").arg(QString::fromLatin1(name.toUpper()));
-        return out;
-    }
-    QBuffer buffer(&out.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, name);
-    if (format == ExportFormat::Jpeg)
-        writer.setQuality(kJpegQuality);
-    // JPEG keeps no alpha channel, and a white card needs none.
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        out.error = writer.errorString();
-        out.bytes.clear();
-    }
-    return out;
-}
-
 // One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
 ExportedFile encodePdf(QSizeF sizePx, int dpi, const Draw &draw)
 {
@@ -61,6 +40,27 @@ ExportedFile encodePdf(QSizeF sizePx, int dpi, const Draw &draw)
     return out;
 }
 } // namespace
+
+ExportedFile encodeImage(const QImage &image, ExportFormat format)
+{
+    const QByteArray name = format == ExportFormat::Png ? "png" : format == ExportFormat::Jpeg ? "jpeg" : "bmp";
+    ExportedFile out;
+    if (!QImageWriter::supportedImageFormats().contains(name)) {
+        out.error = QStringLiteral("no %1 encoder").arg(QString::fromLatin1(name.toUpper()));
+        return out;
+    }
+    QBuffer buffer(&out.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, name);
+    if (format == ExportFormat::Jpeg)
+        writer.setQuality(kJpegQuality);
+    // JPEG keeps no alpha channel, and a white card needs none.
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        out.error = writer.errorString();
+        out.bytes.clear();
+    }
+    return out;
+}
 
 std::optional<ExportFormat> exportFormatFor(const QString &fileNameOrSuffix)
 {

@@ -6,6 +6,7 @@
 #include "core/render/card_composition.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,9 @@ struct ExportedFile {
     QByteArray bytes;
     QString error; // empty on success: the encoder is missing or refused the picture
 };
+
+// A drawn card or sheet as a PNG, JPEG or BMP file.
+ExportedFile encodeImage(const QImage &image, ExportFormat format);
 
 // One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
