@@ -85,6 +85,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_mode->addItems(m_model->modes());
     m_call = named(new QLineEdit, "call_filter");
     m_call->setPlaceholderText(u8("часть позывного"));
+    m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
     m_notSent = named(new QCheckBox(u8("Не отправленные")), "not_sent");
     m_notSent->setToolTip(u8("Только QSO, у которых в логе QSL_SENT не Y"));
     filters->addWidget(new QLabel(u8("С")));
