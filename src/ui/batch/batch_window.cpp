@@ -75,7 +75,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_until = named(new QLineEdit, "date_to");
     for (QLineEdit *e : {m_since, m_until}) {
         e->setPlaceholderText(u8("ДД.ММ.ГГГГ"));
-        e->setMaximumWidth(95);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
     }
     m_band = named(new QComboBox, "band");
     m_band->addItem(u8("Все"));
