@@ -84,22 +84,24 @@ std::optional<Item> ItemTextReader::next()
     if (m_text[m_pos] == kQuote) {
         item.quoted = true;
         ++m_pos;
+        // Line ends inside quotes belong to the text: a quoted item runs to its closing quote,
+        // so whatever a text held is read back whole. Taken a run at a time up to each quote.
         while (m_pos < n) {
-            const QChar c = m_text[m_pos];
-            if (c == kQuote) {
-                // A doubled quote inside a quoted item is one quote of the text.
-                if (m_pos + 1 < n && m_text[m_pos + 1] == kQuote) {
-                    item.text += kQuote;
-                    m_pos += 2;
-                    continue;
-                }
-                ++m_pos;
+            qsizetype q = m_text.indexOf(kQuote, m_pos);
+            if (q < 0)
+                q = n;
+            item.text += QStringView(m_text).mid(m_pos, q - m_pos);
+            m_pos = q;
+            if (m_pos >= n)
                 break;
+            // A doubled quote inside a quoted item is one quote of the text.
+            if (m_pos + 1 < n && m_text[m_pos + 1] == kQuote) {
+                item.text += kQuote;
+                m_pos += 2;
+                continue;
             }
-            // Line ends inside quotes belong to the text: a quoted item runs to its closing
-            // quote, so whatever a text held is read back whole.
-            item.text += c;
             ++m_pos;
+            break;
         }
         // Whatever stands between the closing quote and the next separator is dropped.
         while (m_pos < n && m_text[m_pos] != u',' && !isLineEndChar(m_text[m_pos]))
