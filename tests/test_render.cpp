@@ -1,11 +1,14 @@
 // The card without windows: composition as a value, the card and sheet painters at any
 // resolution, a contact on a card, and opening a project. Links veltrano_core only.
 #include "core/files/project_file.h"
+#include "core/render/card_export.h"
 #include "core/render/card_painter.h"
 #include "core/render/contact_card.h"
 #include "core/render/sheet.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,6 +85,8 @@ private slots:
     void sheetPainterPlacesCardsBySlot();
     void contactCardLeavesProjectAlone();
     void openReplacesEveryStoredField();
+    void bmpBytesAsQtWritesThem_data();
+    void bmpBytesAsQtWritesThem();
 };
 
 void RenderTest::composesElementsFromTheModel()
@@ -374,6 +379,39 @@ void RenderTest::openReplacesEveryStoredField()
     QCOMPARE(opened.element(E::Rig).top, 12.0f);
     QCOMPARE(opened.background, current.background);
     QCOMPARE(composed(opened).element(E::Rig).rect.top(), 77);
+}
+
+void RenderTest::bmpBytesAsQtWritesThem_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerMeter"); // 0: the image names none
+    // Widths 1 to 4 give every row padding; the card and the sheet are what captures write.
+    for (int w = 1; w <= 4; ++w)
+        QTest::addRow("%d x 3", w) << QSize(w, 3) << 0;
+    QTest::newRow("card, 96 dpi") << kCardImageSize << 3780;
+    QTest::newRow("sheet, no resolution") << kSheetSize << 0;
+    QTest::newRow("card, 300 dpi") << QSize(1634, 1028) << 11811;
+}
+
+// Captures and "Сохранить" write the same bytes as before the encoder was our own.
+void RenderTest::bmpBytesAsQtWritesThem()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerMeter);
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator rng(size.width() * 7919 + size.height());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | rng.generate());
+    if (dotsPerMeter) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+    }
+    QByteArray qt;
+    QBuffer buffer(&qt);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "BMP"));
+    QCOMPARE(encodeBmp(image), qt);
 }
 
 QTEST_MAIN(RenderTest)

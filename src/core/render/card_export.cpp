@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstring>
 #include <functional>
 
 namespace veltrano {
@@ -41,8 +42,51 @@ ExportedFile encodePdf(QSizeF sizePx, int dpi, const Draw &draw)
 }
 } // namespace
 
+QByteArray encodeBmp(const QImage &image)
+{
+    // Qt's own conversion lays the pixels out in the file's byte order, a vector loop.
+    const QImage rgb = image.convertToFormat(QImage::Format_BGR888);
+    const int w = rgb.width(), h = rgb.height();
+    const qint64 rowBytes = (qint64(w) * 3 + 3) & ~qint64(3);
+    const qint64 pixelBytes = rowBytes * h;
+    QByteArray out(54 + pixelBytes, Qt::Uninitialized);
+    auto *o = reinterpret_cast<uchar *>(out.data());
+    const auto put16 = [](uchar *at, quint16 v) { at[0] = uchar(v); at[1] = uchar(v >> 8); };
+    const auto put32 = [](uchar *at, quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            at[k] = uchar(v >> (8 * k));
+    };
+    // File header, then the 40-byte information header, as Qt writes them (72 dpi when the
+    // image names no resolution).
+    o[0] = 'B';
+    o[1] = 'M';
+    put32(o + 2, quint32(54 + pixelBytes));
+    put32(o + 6, 0);
+    put32(o + 10, 54);
+    put32(o + 14, 40);
+    put32(o + 18, quint32(w));
+    put32(o + 22, quint32(h));
+    put16(o + 26, 1);
+    put16(o + 28, 24);
+    put32(o + 30, 0);
+    put32(o + 34, quint32(pixelBytes));
+    put32(o + 38, quint32(rgb.dotsPerMeterX() ? rgb.dotsPerMeterX() : 2834));
+    put32(o + 42, quint32(rgb.dotsPerMeterY() ? rgb.dotsPerMeterY() : 2834));
+    put32(o + 46, 0);
+    put32(o + 50, 0);
+    // Rows bottom up, blue-green-red, each padded with zeros to four bytes.
+    for (int y = 0; y < h; ++y) {
+        uchar *d = o + 54 + rowBytes * y;
+        std::memcpy(d, rgb.constScanLine(h - 1 - y), std::size_t(w) * 3);
+        std::memset(d + qint64(w) * 3, 0, std::size_t(rowBytes - qint64(w) * 3));
+    }
+    return out;
+}
+
 ExportedFile encodeImage(const QImage &image, ExportFormat format)
 {
+    if (format == ExportFormat::Bmp)
+        return {encodeBmp(image), {}};
     const QByteArray name = format == ExportFormat::Png ? "png" : format == ExportFormat::Jpeg ? "jpeg" : "bmp";
     ExportedFile out;
     if (!QImageWriter::supportedImageFormats().contains(name)) {

@@ -33,6 +33,10 @@ struct ExportedFile {
 // A drawn card or sheet as a PNG, JPEG or BMP file.
 ExportedFile encodeImage(const QImage &image, ExportFormat format);
 
+// The 24-bit BMP file of an image, byte for byte what Qt's BMP writer makes of it, several times
+// faster: every capture writes the sheet as one.
+QByteArray encodeBmp(const QImage &image);
+
 // One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
 // The print sheet with the card at every slot of `cardsPerSheet`.

@@ -1,13 +1,13 @@
 #include "ui/output/card_output.h"
 
 #include "core/files/save_file.h"
+#include "core/render/card_export.h"
 #include "core/render/card_painter.h"
 #include "core/render/sheet.h"
 #include "ui/output/preview_window.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QBuffer>
 #include <QScreen>
 
 namespace veltrano {
@@ -16,15 +16,7 @@ namespace {
 constexpr const char *kBmpFilter = "Точечный рисунок (*.bmp)|*.bmp";
 } // namespace
 
-QString saveBmp(const QImage &image, const QString &path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        return QStringLiteral("BMP");
-    return saveFileAtomically(path, bytes);
-}
+QString saveBmp(const QImage &image, const QString &path) { return saveFileAtomically(path, encodeBmp(image)); }
 
 CardOutput::CardOutput(QWidget *owner, QLabel *cardPicture, CardSource source, AppContext ctx)
     : m_owner(owner), m_cardPicture(cardPicture), m_source(std::move(source)), m_ctx(std::move(ctx))
