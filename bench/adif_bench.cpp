@@ -19,6 +19,8 @@
 #include "core/model/card_project.h"
 #include "ui/output/card_output.h"
 
+#include "peak_memory.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -36,17 +38,6 @@
 using namespace veltrano;
 
 namespace {
-
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 double bestSeconds(int rounds, const std::function<void()> &work)
 {

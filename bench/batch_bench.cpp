@@ -7,6 +7,8 @@
 #include "core/batch/card_batch.h"
 #include "core/render/card_painter.h"
 
+#include "peak_memory.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,17 +20,6 @@
 using namespace veltrano;
 
 namespace {
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 QByteArray generatedLog(int n)
 {
     QByteArray out = "<ADIF_VER:5>3.1.4<EOH>\n";

@@ -9,6 +9,8 @@
 #include "core/files/project_file.h"
 #include "core/files/settings_file.h"
 
+#include "peak_memory.h"
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,17 +25,6 @@
 using namespace veltrano;
 
 namespace {
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 QByteArray repeat(const QByteArray &unit, qsizetype bytes)
 {
     QByteArray out;

@@ -6,6 +6,8 @@
 #include "ui/app/main_window.h"
 #include "ui/common/prompts.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -18,17 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // Ends the process once the watched window has been exposed and the event loop is idle.
 class FirstExpose : public QObject {

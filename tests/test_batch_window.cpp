@@ -39,19 +39,7 @@ QString writeDesign(const QString &dir)
     return path;
 }
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-Run runProgram(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VELTRANO_EXE), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
+Run runProgram(const QStringList &args) { return runProgramAt(QStringLiteral(VELTRANO_EXE), args); }
 
 QStringList files(const QString &dir)
 {

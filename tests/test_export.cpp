@@ -23,26 +23,7 @@ constexpr QSize kCardAt300(1634, 1028);
 constexpr QSize kSheetAt300(3322, 2203);
 constexpr int kPng = 0, kJpeg = 1, kPdf = 2, kBmp = 3; // the dialog's filters
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a script runs it: no display, no platform chosen.
-Run runProgram(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(v));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELTRANO_EXE), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
+Run runProgram(const QStringList &args) { return runProgramAt(QStringLiteral(VELTRANO_EXE), args); }
 
 QString pdfText(const QString &pdf)
 {
@@ -330,22 +311,22 @@ void ExportTest::commandLineMatchesWindow()
 
     const QString script = prog.path(QStringLiteral("script.png"));
     Run r = runProgram({QStringLiteral("--export"), script, QStringLiteral("--project"), project});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(QImage(script), QImage(window));
 
     const QString sheet = prog.path(QStringLiteral("sheet.pdf"));
     r = runProgram({QStringLiteral("--export"), sheet, QStringLiteral("--project"), project, QStringLiteral("--sheet"),
                     QStringLiteral("3")});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(pdfText(sheet).count(QStringLiteral("QQ1ABC")), 3);
     const QString small = prog.path(QStringLiteral("small.jpg"));
     r = runProgram({QStringLiteral("--export"), small, QStringLiteral("--project"), project, QStringLiteral("--dpi"),
                     QStringLiteral("150")});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(QImage(small).size(), QSize(817, 514));
 
     r = runProgram({QStringLiteral("--help")});
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.status, 0);
     for (const char *option : {"--export <FILE>", "--project <CARD.qso>", "--dpi <N>", "--sheet <N>", "--version"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
@@ -388,7 +369,7 @@ void ExportTest::commandLineErrors()
     for (QString &a : args)
         a.replace(QStringLiteral("DIR"), dir.path()).replace(QStringLiteral("OUT"), out.path());
     const Run r = runProgram(args);
-    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.status, 2);
     const QString last = r.err.trimmed().section(u'\n', -1);
     QVERIFY2(last.startsWith(QStringLiteral("veltrano: ")) && last.contains(named), qPrintable(r.err));
     QVERIFY(QDir(out.path()).isEmpty());

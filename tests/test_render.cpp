@@ -6,6 +6,8 @@
 #include "core/render/contact_card.h"
 #include "core/render/sheet.h"
 
+#include "image_checks.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 using namespace veltrano;
+using namespace veltrano::test;
 
 namespace {
 using E = ElementId;
@@ -238,28 +241,11 @@ void RenderTest::printResolutionMatchesScreen()
     const QImage down = print.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
 
-    // Only the edges of letters and lines may differ: glyphs are hinted to the pixel grid at
-    // 96 dpi and not at 300, which moves an edge by up to a pixel. The mean counts every pixel;
-    // the maximum lets each pixel match within one pixel of its place.
-    const auto diff = [](QRgb a, QRgb b) {
-        return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
-    };
-    qint64 sum = 0;
-    int worst = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            sum += diff(screen.pixel(x, y), down.pixel(x, y));
-            int nearest = 255;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (down.valid(x + dx, y + dy))
-                        nearest = qMin(nearest, diff(screen.pixel(x, y), down.pixel(x + dx, y + dy)));
-            worst = qMax(worst, nearest);
-        }
-    const double mean = double(sum) / (screen.width() * screen.height());
-    qInfo("mean %.3f, max within a pixel %d", mean, worst);
-    QVERIFY2(mean < 5.0, qPrintable(QString::number(mean)));
-    QVERIFY2(worst < 160, qPrintable(QString::number(worst)));
+    // Only the edges of letters and lines may differ (image_checks.h says why).
+    const PixelDifference diff = difference(screen, down);
+    qInfo("mean %.3f, max within a pixel %d", diff.mean, diff.worst);
+    QVERIFY2(diff.mean < 5.0, qPrintable(QString::number(diff.mean)));
+    QVERIFY2(diff.worst < 160, qPrintable(QString::number(diff.worst)));
 
     // The red call sign sits in the same box, within a pixel.
     const QRect call = c.element(E::Callsign).rect.translated(-kCardImageRect.topLeft()).adjusted(-4, -4, 4, 4);

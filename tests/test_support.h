@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +151,27 @@ inline QWidget *topLevel(const char *name)
         if (w->objectName() == QString::fromLatin1(name))
             return w;
     return nullptr;
+}
+
+struct Run {
+    int status = -1; // -1: it crashed or did not finish
+    QString out;
+    QString err;
+};
+
+// The program started as a script starts it: no display, no platform chosen.
+inline Run runProgramAt(const QString &exe, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(v));
+    p.setProcessEnvironment(env);
+    p.start(exe, args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 inline QByteArray readAll(const QString &path)
