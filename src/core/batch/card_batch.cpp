@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <deque>
 #include <future>
 
 namespace veltrano {
@@ -42,44 +43,49 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const 
     BatchResult r;
     const QDir dir(folder);
     const int total = int(plan.cards.size());
-    // Two cards in flight: while one is encoded and written on a helper thread, the next is
-    // composed and drawn here, where the fonts and the scaled background stay warm.
-    std::future<QString> writing;
-    int inFlight = -1;
-    const auto finishWrite = [&] {
-        if (inFlight < 0)
-            return;
-        const QString error = writing.get();
+    // Encoding takes longer than drawing: while helper threads encode the cards before it, the
+    // next card is composed and drawn here, where the fonts and the scaled background stay
+    // warm. The files are written here too, in card order, so a stop is exact: the cards
+    // reported are the cards written, and a card encoded after the stop is dropped.
+    constexpr std::size_t kEncoding = 2;
+    std::deque<std::pair<int, std::future<ExportedFile>>> encoding;
+    int done = 0;
+    bool stopped = false;
+    const auto writeOldest = [&] {
+        auto [k, pending] = std::move(encoding.front());
+        encoding.pop_front();
+        const ExportedFile file = pending.get();
+        const QString error = file.error.isEmpty() ? saveFileAtomicallyDeferred(dir.filePath(names[k]), file.bytes)
+                                                   : file.error;
         if (error.isEmpty())
-            noteCarded(r, plan.cards[inFlight]);
+            noteCarded(r, plan.cards[k]);
         else
-            r.failed.append(QStringLiteral("%1: %2").arg(names[inFlight], error));
-        inFlight = -1;
+            r.failed.append(QStringLiteral("%1: %2").arg(names[k], error));
+        ++done;
+        stopped = !goOn(progress, done, total) && done < total;
     };
-    for (int k = 0; k < total; ++k) {
+    for (int k = 0; k < total && !stopped; ++k) {
         const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]);
-        QImage image;
-        ExportedFile pdf;
-        if (format == ExportFormat::Pdf)
-            pdf = exportCard(card, format, kPdfResolution);
-        else
-            image = renderCard(card, dpi);
-        finishWrite();
-        // Stopping drops the card just drawn: the cards reported are the cards written.
-        if (k > 0 && !goOn(progress, k, total)) {
-            r.cancelled = true;
-            return r;
+        if (format == ExportFormat::Pdf) {
+            std::promise<ExportedFile> ready;
+            ready.set_value(exportCard(card, format, kPdfResolution));
+            encoding.emplace_back(k, ready.get_future());
+        } else {
+            encoding.emplace_back(k, std::async(std::launch::async, [image = renderCard(card, dpi), format] {
+                                      return encodeImage(image, format);
+                                  }));
         }
-        const QString path = dir.filePath(names[k]);
-        writing = std::async(std::launch::async, [image = std::move(image), pdf = std::move(pdf), path, format] {
-            const ExportedFile file = format == ExportFormat::Pdf ? pdf : encodeImage(image, format);
-            return file.error.isEmpty() ? saveFileAtomically(path, file.bytes) : file.error;
-        });
-        inFlight = k;
+        while (!stopped && encoding.size() >= kEncoding)
+            writeOldest();
     }
-    finishWrite();
-    if (total > 0)
-        goOn(progress, total, total);
+    while (!stopped && !encoding.empty())
+        writeOldest();
+    // Cards encoded after a stop are waited for and dropped.
+    for (auto &[k, pending] : encoding)
+        pending.wait();
+    r.cancelled = stopped;
+    if (done > 0)
+        syncFolder(folder);
     return r;
 }
 

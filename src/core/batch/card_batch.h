@@ -1,6 +1,6 @@
 #pragma once
-// Cards for many contacts, made in turn: memory holds at most two cards (one being drawn, the one
-// before it being encoded and written) whatever the length of the log. Every file goes through
+// Cards for many contacts, made in turn: memory holds at most three cards (one being drawn, two
+// being encoded) whatever the length of the log. Every file goes through
 // the atomic writer: a card stopped or failed half-way leaves no file.
 #include "core/batch/card_selection.h"
 #include "core/render/card_export.h"
