@@ -569,24 +569,35 @@ const QString kNoSpace = QString::fromLocal8Bit(strerror(ENOSPC));
 void ProjectFileTest::fullDiskKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("3 bytes") << 3;
-    QTest::newRow("1,000 bytes") << 1000;
-    QTest::newRow("20,000 bytes") << 20000;
+    QTest::addColumn<bool>("unsynced"); // the writer of scratch files and of a log's cards
+    for (bool unsynced : {false, true}) {
+        const char *writer = unsynced ? "unsynced" : "synced";
+        QTest::addRow("3 bytes, %s", writer) << 3 << unsynced;
+        QTest::addRow("1,000 bytes, %s", writer) << 1000 << unsynced;
+        QTest::addRow("20,000 bytes, %s", writer) << 20000 << unsynced;
+    }
 }
 
 void ProjectFileTest::fullDiskKeepsOldFile()
 {
     QFETCH(int, size);
+    QFETCH(bool, unsynced);
     FullDisk disk;
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
     const QString path = disk.path(QStringLiteral("card.qso"));
     const QByteArray old = "the old project\r\n";
     writeAll(path, old);
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
     disk.fill();
-    const QString error = saveFileAtomically(path, QByteArray(size, 'n'));
+    const QByteArray bytes(size, 'n');
+    const QString error = unsynced ? saveFileAtomicallyUnsynced(path, bytes) : saveFileAtomically(path, bytes);
     QCOMPARE(error, kNoSpace);
     QCOMPARE(readAll(path), old);
+    // No temporary file is left behind either (the filler aside).
+    QStringList after = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    after.removeIf([&](const QString &f) { return !before.contains(f) && f.contains(QStringLiteral("fill")); });
+    QCOMPARE(after, before);
 }
 
 void ProjectFileTest::fullDiskThroughTheWindows()

@@ -55,7 +55,7 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const 
         auto [k, pending] = std::move(encoding.front());
         encoding.pop_front();
         const ExportedFile file = pending.get();
-        const QString error = file.error.isEmpty() ? saveFileAtomicallyDeferred(dir.filePath(names[k]), file.bytes)
+        const QString error = file.error.isEmpty() ? saveFileAtomicallyUnsynced(dir.filePath(names[k]), file.bytes)
                                                    : file.error;
         if (error.isEmpty())
             noteCarded(r, plan.cards[k]);

@@ -29,7 +29,7 @@ QString saveFileAtomically(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QString saveFileAtomicallyDeferred(const QString &path, const QByteArray &bytes)
+QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
     const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());

@@ -9,10 +9,11 @@ namespace veltrano {
 // The system's error text, or empty on success. The file is on the disk when this returns.
 QString saveFileAtomically(const QString &path, const QByteArray &bytes);
 
-// The same for one file of many written in a row (the cards of a log): it appears whole or not
-// at all, but reaches the disk with the others at `syncFolder`, not on its own, which would
-// cost as much as encoding it.
-QString saveFileAtomicallyDeferred(const QString &path, const QByteArray &bytes);
+// The same, but left for the system to put on the disk in its own time: the file still appears
+// whole or not at all. For scratch files (the temporary sheet) and for many files in a row (the
+// cards of a log, put on the disk together by `syncFolder`), where flushing each on its own
+// would cost more than making it.
+QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes);
 // Puts on the disk everything written into the folder's file system so far.
 void syncFolder(const QString &folder);
 

@@ -62,7 +62,8 @@ bool CardOutput::GetShot()
         m_printed = {};
     }
     QDir().mkpath(m_ctx.sheetFolder()); // a per-user cache folder may not exist yet
-    const QString error = saveBmp(m_sheet, sheetFilePath());
+    // A scratch file the preview reads back: it must appear whole, but need not reach the disk.
+    const QString error = saveFileAtomicallyUnsynced(sheetFilePath(), encodeBmp(m_sheet));
     if (m_preview)
         m_preview->sheetRewritten(m_sheet, m_printed);
     if (!error.isEmpty()) {
