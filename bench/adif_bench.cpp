@@ -9,15 +9,16 @@
 //   capture DIR      card capture (four cards, temporary sheet written) against writing its bytes
 // Peak memory: the process's peak resident size (VmHWM) at the end, and before the work began.
 #include "core/adif/adif_reader.h"
-#include "ui/adif/import_window.h"
-#include "adif_log.h"
-#include "ui/app/main_window.h"
-#include "ui/common/prompts.h"
-#include "ui/designer/designer_window.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/model/card_project.h"
+#include "core/render/image_memory.h"
+#include "ui/adif/import_window.h"
+#include "ui/app/main_window.h"
+#include "ui/common/prompts.h"
+#include "ui/designer/designer_window.h"
 #include "ui/output/card_output.h"
+#include "adif_log.h"
 
 #include "peak_memory.h"
 
@@ -246,6 +247,7 @@ int capture(const QString &dir)
 
 int main(int argc, char **argv)
 {
+    keepImageMemoryInHeap(); // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc < 3) {

@@ -6,6 +6,7 @@
 //                                        base_kb= (after reading the log), log_bytes=
 #include "core/batch/card_batch.h"
 #include "core/render/card_painter.h"
+#include "core/render/image_memory.h"
 
 #include "peak_memory.h"
 
@@ -53,6 +54,7 @@ void out(const char *key, double v) { std::printf("%s=%.6f\n", key, v); }
 
 int main(int argc, char **argv)
 {
+    keepImageMemoryInHeap(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();

@@ -6,6 +6,7 @@
 #include "core/model/card_project.h"
 #include "core/render/card_export.h"
 #include "core/render/card_painter.h"
+#include "core/render/image_memory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ QImage photo()
 
 int main(int argc, char **argv)
 {
+    keepImageMemoryInHeap(); // as the program does at start
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;

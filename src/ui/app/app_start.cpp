@@ -1,6 +1,7 @@
 #include "ui/app/app_start.h"
 
 #include "core/files/settings_file.h"
+#include "core/render/image_memory.h"
 #include "ui/app/dialog_folders.h"
 #include "ui/app/main_window.h"
 #include "ui/common/prompts.h"
@@ -271,6 +272,7 @@ void startProgram(MainWindow &window, const CommandLine &commandLine)
 
 int runVeltrano(int argc, char **argv)
 {
+    keepImageMemoryInHeap();
     // --version and a mistyped line need no display. A line with Qt's own options goes through
     // the application object first, which takes those off the list.
     const QStringList args = localArguments(argc, argv);
