@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         const QStringList names = cardFileNames(p.log, p.cards, format);
         QElapsedTimer t;
         t.start();
-        const BatchResult r = writeCardImages(p, dir.filePath("batch"), names, format, dpi);
+        const BatchResult r = writeCardImages(p, dir.filePath("batch"), format, dpi);
         const double batch = t.nsecsElapsed() / 1e9;
         if (r.made != p.cards.size())
             return 1;
@@ -99,8 +99,7 @@ int main(int argc, char **argv)
         QDir dir(a[3]);
         dir.removeRecursively();
         dir.mkpath(".");
-        const BatchResult r = writeCardImages(p, dir.path(), cardFileNames(p.log, p.cards, ExportFormat::Bmp),
-                                              ExportFormat::Bmp, 96);
+        const BatchResult r = writeCardImages(p, dir.path(), ExportFormat::Bmp, 96);
         if (r.made != p.cards.size())
             return 1;
         out("peak_kb", double(peakKb()));

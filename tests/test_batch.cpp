@@ -196,7 +196,7 @@ private slots:
         plan.log = fixtureLog();
         plan.cards = groupContacts(plan.log, all(plan.log), Grouping::PerContact);
         const QStringList names = cardFileNames(plan.log, plan.cards, ExportFormat::Jpeg);
-        const BatchResult r = writeCardImages(plan, dir.path(), names, ExportFormat::Jpeg, 150,
+        const BatchResult r = writeCardImages(plan, dir.path(), ExportFormat::Jpeg, 150,
                                               [](int done, int) { return done < 2; });
         QVERIFY(r.cancelled);
         QCOMPARE(r.made, 2);

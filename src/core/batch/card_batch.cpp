@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -37,43 +38,64 @@ QStringList cardFileNames(const QsoList &log, const QVector<CardContacts> &cards
     return out;
 }
 
-BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const QStringList &names,
-                            ExportFormat format, int dpi, const BatchProgress &progress)
+QStringList existingCardFiles(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format,
+                              const QString &folder)
+{
+    const QDir dir(folder);
+    CardNames names;
+    QStringList existing;
+    for (const CardContacts &c : cards) {
+        const QString name = names.take(cardFileBase(log, c), exportSuffix(format));
+        if (QFileInfo::exists(dir.filePath(name)))
+            existing.append(name);
+    }
+    return existing;
+}
+
+BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, ExportFormat format, int dpi,
+                            const BatchProgress &progress)
 {
     BatchResult r;
     const QDir dir(folder);
+    CardNames names;
     const int total = int(plan.cards.size());
     // Encoding takes longer than drawing: while helper threads encode the cards before it, the
     // next card is composed and drawn here, where the fonts and the scaled background stay
     // warm. The files are written here too, in card order, so a stop is exact: the cards
     // reported are the cards written, and a card encoded after the stop is dropped.
     constexpr std::size_t kEncoding = 2;
-    std::deque<std::pair<int, std::future<ExportedFile>>> encoding;
+    struct Encoding {
+        int card;
+        QString name;
+        std::future<ExportedFile> file;
+    };
+    std::deque<Encoding> encoding;
     int done = 0;
     bool stopped = false;
     const auto writeOldest = [&] {
-        auto [k, pending] = std::move(encoding.front());
+        Encoding oldest = std::move(encoding.front());
         encoding.pop_front();
-        const ExportedFile file = pending.get();
-        const QString error = file.error.isEmpty() ? saveFileAtomicallyUnsynced(dir.filePath(names[k]), file.bytes)
-                                                   : file.error;
+        const ExportedFile file = oldest.file.get();
+        const QString error =
+            file.error.isEmpty() ? saveFileAtomicallyUnsynced(dir.filePath(oldest.name), file.bytes) : file.error;
         if (error.isEmpty())
-            noteCarded(r, plan.cards[k]);
+            noteCarded(r, plan.cards[oldest.card]);
         else
-            r.failed.append(QStringLiteral("%1: %2").arg(names[k], error));
+            r.failed.append(QStringLiteral("%1: %2").arg(oldest.name, error));
         ++done;
         stopped = !goOn(progress, done, total) && done < total;
     };
     for (int k = 0; k < total && !stopped; ++k) {
         const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]);
+        QString name = names.take(cardFileBase(plan.log, plan.cards[k]), exportSuffix(format));
         if (format == ExportFormat::Pdf) {
             std::promise<ExportedFile> ready;
             ready.set_value(exportCard(card, format, kPdfResolution));
-            encoding.emplace_back(k, ready.get_future());
+            encoding.push_back({k, std::move(name), ready.get_future()});
         } else {
-            encoding.emplace_back(k, std::async(std::launch::async, [image = renderCard(card, dpi), format] {
-                                      return encodeImage(image, format);
-                                  }));
+            encoding.push_back({k, std::move(name), std::async(std::launch::async, [image = renderCard(card, dpi), format] {
+                                    return encodeImage(image, format);
+                                })});
         }
         while (!stopped && encoding.size() >= kEncoding)
             writeOldest();
@@ -81,8 +103,8 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const 
     while (!stopped && !encoding.empty())
         writeOldest();
     // Cards encoded after a stop are waited for and dropped.
-    for (auto &[k, pending] : encoding)
-        pending.wait();
+    for (Encoding &e : encoding)
+        e.file.wait();
     r.cancelled = stopped;
     if (done > 0)
         syncFolder(folder);

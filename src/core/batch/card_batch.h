@@ -36,10 +36,15 @@ struct BatchResult {
 
 // The file name of every card, in card order, numbered where two would be the same.
 QStringList cardFileNames(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format);
+// The names of those already in `folder`: what a batch would replace. Only these are kept, so
+// the check costs no memory for a long log.
+QStringList existingCardFiles(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format,
+                              const QString &folder);
 
-// One image (or one-page PDF) file a card in `folder`, named by `names`.
-BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, const QStringList &names,
-                            ExportFormat format, int dpi, const BatchProgress &progress = {});
+// One image (or one-page PDF) file a card in `folder`, named as cardFileNames names it; each
+// name is made when its card is.
+BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, ExportFormat format, int dpi,
+                            const BatchProgress &progress = {});
 
 // One PDF file, a page of the card's real size a card. Written only when all pages are done.
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});

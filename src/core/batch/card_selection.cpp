@@ -168,15 +168,23 @@ QString cardFileBase(const QsoList &log, const CardContacts &card)
     return name.isEmpty() ? QStringLiteral("card") : name;
 }
 
+quint64 CardNames::key(const QString &text)
+{
+    // A fixed seed: the same names number the same way in every run.
+    const QString lower = text.toLower();
+    return quint64(qHash(lower, 0x5eed)) ^ (quint64(qHash(lower, 0xc0ffee)) << 32);
+}
+
 QString CardNames::take(const QString &base, const QString &suffix)
 {
-    int &n = m_next[base.toLower()];
+    int &n = m_next[key(base)];
     for (;;) {
         ++n;
         const QString name = (n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n)) + u'.' + suffix;
         // "A-2" may be another card's own name already.
-        if (!m_taken.contains(name.toLower())) {
-            m_taken.insert(name.toLower());
+        const quint64 k = key(name);
+        if (!m_taken.contains(k)) {
+            m_taken.insert(k);
             return name;
         }
     }

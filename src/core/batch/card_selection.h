@@ -66,8 +66,12 @@ public:
     QString take(const QString &base, const QString &suffix);
 
 private:
-    QHash<QString, int> m_next; // lower-case base -> the last number given
-    QSet<QString> m_taken;      // lower-case names given
+    // Kept as 64-bit hashes of the lower-case texts, not the texts: a log of 100,000 contacts
+    // would otherwise hold every name three times over. Two names meeting by chance (about one
+    // in 10^10 for that log) would only give one card a number it did not need.
+    static quint64 key(const QString &text);
+    QHash<quint64, int> m_next; // lower-case base -> the last number given
+    QSet<quint64> m_taken;      // lower-case names given
 };
 
 } // namespace veltrano

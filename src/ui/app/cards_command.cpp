@@ -170,7 +170,6 @@ int runCardsCommand(const CardsRequest &r)
     plan.log = log.records;
     plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact);
     const ExportFormat format = *exportFormatFor(r.format);
-    const QStringList names = cardFileNames(plan.log, plan.cards, format);
 
     // Everything that can be refused is refused before the first file is written.
     const QDir out(r.out);
@@ -182,10 +181,7 @@ int runCardsCommand(const CardsRequest &r)
             return fail(QStringLiteral("%1 exists already; --overwrite replaces it.").arg(native(r.sentAdif)));
     }
     if (!r.overwrite) {
-        QStringList existing;
-        for (const QString &name : names)
-            if (QFileInfo::exists(out.filePath(name)))
-                existing << name;
+        const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
         if (!existing.isEmpty())
             return fail(QStringLiteral("%1 card file(s) exist already in %2 (%3); --overwrite replaces them.")
                             .arg(existing.size())
@@ -197,7 +193,7 @@ int runCardsCommand(const CardsRequest &r)
         return fail(QStringLiteral("cannot write into the output folder %1.").arg(native(r.out)));
 
     Progress making("card");
-    const BatchResult made = writeCardImages(plan, r.out, names, format, r.dpi,
+    const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
     QStringList failed = made.failed;
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {

@@ -301,11 +301,7 @@ void BatchWindow::run()
             return;
         }
         const ExportFormat format = *exportFormatFor(m_format->currentText());
-        const QStringList names = cardFileNames(plan->log, plan->cards, format);
-        QStringList existing;
-        for (const QString &n : names)
-            if (QFileInfo::exists(QDir(folder).filePath(n)))
-                existing << n;
+        const QStringList existing = existingCardFiles(plan->log, plan->cards, format, folder);
         if (!existing.isEmpty()
             && !ask.message(this, u8("Карточки по логу"),
                             u8("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
@@ -318,8 +314,8 @@ void BatchWindow::run()
             return;
         }
         where = u8("в папке %1").arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
-        work = [plan, folder, names, format, dpi](const BatchProgress &p) {
-            return writeCardImages(*plan, folder, names, format, dpi, p);
+        work = [plan, folder, format, dpi](const BatchProgress &p) {
+            return writeCardImages(*plan, folder, format, dpi, p);
         };
     } else if (out == Output::Pdf) {
         const QString path = ask.saveFile(this, {u8("Карточки в PDF"), u8("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
