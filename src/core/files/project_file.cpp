@@ -1,6 +1,9 @@
 #include "core/files/project_file.h"
 
 #include "core/files/item_text.h"
+#include "core/files/picture_file.h"
+
+#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -233,6 +236,26 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
         return std::nullopt;
     p.s_form = 2;
     return p;
+}
+
+ProjectFileRead readProjectFile(const QString &path)
+{
+    ProjectFileRead r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.openError = file.errorString();
+        return r;
+    }
+    const std::optional<CardProject> read = readProject(file.readAll());
+    if (!read)
+        return r;
+    r.project = replaceOnOpen(CardProject::initial(), *read);
+    if (!r.project->pictpath.isEmpty()) {
+        r.project->background = readPicture(r.project->pictpath, &r.pictureError);
+        if (!r.project->background.isNull())
+            r.pictureError.clear();
+    }
+    return r;
 }
 
 } // namespace veltrano

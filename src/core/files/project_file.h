@@ -3,6 +3,7 @@
 #include "core/model/card_project.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -21,5 +22,14 @@ QStringList fieldsNotIn1251(const CardProject &p);
 // Nothing when the file ends early or an item does not convert for its field; the reader
 // applies nothing.
 std::optional<CardProject> readProject(const QByteArray &bytes);
+
+// A project file opened as the main window opens a new card from it, with its background
+// picture: for the commands that draw a card without any window.
+struct ProjectFileRead {
+    std::optional<CardProject> project; // none: openError says why, or it is no card project
+    QString openError;                  // the file could not be read
+    QString pictureError;               // the picture it names was not read: the card goes without
+};
+ProjectFileRead readProjectFile(const QString &path);
 
 } // namespace veltrano

@@ -2,7 +2,6 @@
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
-#include "core/files/picture_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "ui/app/export_command.h"
@@ -132,21 +131,15 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
 int runCardsCommand(const CardsRequest &r)
 {
     // The design, as the main window opens it.
-    QFile projectFile(r.project);
-    if (!projectFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), projectFile.errorString()));
-    const std::optional<CardProject> read = readProject(projectFile.readAll());
-    projectFile.close();
-    if (!read)
+    const ProjectFileRead read = readProjectFile(r.project);
+    if (!read.openError.isEmpty())
+        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.openError));
+    if (!read.project)
         return fail(QStringLiteral("%1 is not a card project (an old format or a damaged file).").arg(native(r.project)));
-    CardProject design = replaceOnOpen(CardProject::initial(), *read);
-    if (!design.pictpath.isEmpty()) {
-        QString error;
-        design.background = readPicture(design.pictpath, &error);
-        if (design.background.isNull())
-            say(stderr, QStringLiteral("veltrano: the background picture %1 was not read (%2): the cards have none.\n")
-                            .arg(native(design.pictpath), error));
-    }
+    const CardProject &design = *read.project;
+    if (!read.pictureError.isEmpty())
+        say(stderr, QStringLiteral("veltrano: the background picture %1 was not read (%2): the cards have none.\n")
+                        .arg(native(design.pictpath), read.pictureError));
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))
