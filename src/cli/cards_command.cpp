@@ -1,10 +1,10 @@
-#include "ui/app/cards_command.h"
+#include "cli/cards_command.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
-#include "ui/app/export_command.h"
+#include "cli/export_command.h"
 
 #include <QCommandLineParser>
 #include <QDir>

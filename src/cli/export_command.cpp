@@ -1,4 +1,4 @@
-#include "ui/app/export_command.h"
+#include "cli/export_command.h"
 
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
