@@ -4,6 +4,7 @@
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
+#include "core/platform/platform.h"
 #include "cli/export_command.h"
 
 #include <QCommandLineParser>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace veltrano {
 
@@ -35,7 +35,7 @@ const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until",
 // The progress line: rewritten in place on a terminal, a line at each tenth otherwise.
 class Progress {
 public:
-    explicit Progress(const char *what) : m_what(what), m_tty(::isatty(2)) { m_clock.start(); }
+    explicit Progress(const char *what) : m_what(what), m_tty(platform::isTerminal(stderr)) { m_clock.start(); }
     bool operator()(int done, int total)
     {
         const bool last = done == total;

@@ -1,14 +1,12 @@
 #include "core/files/save_file.h"
 
+#include "core/platform/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace veltrano {
 
@@ -32,49 +30,16 @@ QString saveFileAtomically(const QString &path, const QByteArray &bytes)
 QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
-    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray partName = QFile::encodeName(
-        target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                          .arg(target.fileName())
-                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-    // Created as any new file is (the umask applies), never over an existing one.
-    const int fd = ::open(partName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return qt_error_string(errno);
-    const auto fail = [&](int error) {
-        ::unlink(partName.constData());
-        return qt_error_string(error);
-    };
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return fail(error);
-        }
-        data += n;
-        left -= n;
-    }
-    if (::close(fd) != 0)
-        return fail(errno);
-    if (::rename(partName.constData(), finalName.constData()) != 0)
-        return fail(errno);
-    return {};
+    const QString part = target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.part").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    if (const QString error = platform::writeNewFile(part, bytes); !error.isEmpty())
+        return error;
+    const QString error = platform::replaceFile(part, target.absoluteFilePath());
+    if (!error.isEmpty())
+        QFile::remove(part);
+    return error;
 }
 
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        ::sync();
-        return;
-    }
-    ::syncfs(fd);
-    ::close(fd);
-}
+void syncFolder(const QString &folder) { platform::flushFileSystem(folder); }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "ui/app/app_start.h"
 
 #include "core/files/settings_file.h"
+#include "core/platform/platform.h"
 #include "core/render/image_memory.h"
 #include "ui/app/dialog_folders.h"
 #include "ui/app/main_window.h"
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace veltrano {
 
@@ -37,23 +37,6 @@ QIcon programIcon(const QString &programDir)
             icon.addFile(png);
     }
     return icon.isNull() ? QIcon::fromTheme(appId()) : icon;
-}
-
-// Options QApplication takes for itself; a line without any is answered before it exists.
-bool namesQtOption(const QStringList &args)
-{
-    static const QStringList qtOptions = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
-        "nograb", "dograb", "sync", "title", "name", "visual", "ncols", "cmap", "fn", "font", "bg",
-        "background", "fg", "foreground", "btn", "button", "im", "inputstyle", "testability", "qmljsdebugger"};
-    for (const QString &a : args.mid(1)) {
-        if (a == u"--")
-            break;
-        if (a.startsWith(u'-') && qtOptions.contains(a.mid(a.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0)))
-            return true;
-    }
-    return false;
 }
 
 QStringList localArguments(int argc, char **argv)
@@ -118,7 +101,7 @@ bool folderWritable(const QString &dir)
     // access(): the user's permissions, access lists and read-only mounts.
     if (!info.isDir() || !info.isWritable())
         return false;
-    if (::geteuid() != 0)
+    if (!platform::runsAsSuperuser())
         return true;
     const QFile::Permission bit = info.ownerId() == 0 ? QFile::WriteOwner
                                   : info.groupId() == 0 ? QFile::WriteGroup
