@@ -32,7 +32,7 @@ struct PositionOut {
 PositionOut positionToWrite(const CardProject &p, E id)
 {
     const CardElement &e = p.element(id);
-    if (p.s_form == 2) {
+    if (positionsPending(p)) {
         const PendingPair &pair = p.pending[std::size_t(index(id))];
         const auto t = parseItemNumber(pair.top);
         const auto l = parseItemNumber(pair.left);
@@ -234,7 +234,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
         readPair(id);
     if (!in.ok())
         return std::nullopt;
-    p.s_form = 2;
+    markPositionsPending(p);
     return p;
 }
 

@@ -10,7 +10,7 @@
 
 namespace veltrano {
 
-// Writes the card. While positions read from a file still wait for the designer (s_form 2),
+// Writes the card. While positions read from a file still wait for the designer (s_form pending),
 // those pending positions are what the file gets, so opening and saving keeps the layout.
 QByteArray writeProject(const CardProject &p);
 

@@ -132,8 +132,16 @@ bool positions(CardProject &p)
             return false;
         p.element(id).left = clampPosition(*left);
     }
-    p.s_form = 1;
+    p.s_form = kPositionsApplied;
     return true;
+}
+
+void markPositionsPending(CardProject &p) { p.s_form = kPositionsPending; }
+
+void applyPendingPositions(CardProject &p)
+{
+    if (positionsPending(p))
+        positions(p);
 }
 
 CardProject replaceOnOpen(const CardProject &current, CardProject read)

@@ -148,7 +148,7 @@ CardComposition composeCard(const CardProject &project, const CardComposition &p
     // Pending positions from a project file count as applied; the caller's model is untouched.
     CardProject positioned;
     const CardProject *pp = &project;
-    if (project.s_form == 2) {
+    if (positionsPending(project)) {
         positioned = project;
         positions(positioned);
         pp = &positioned;

@@ -67,7 +67,7 @@ struct CardComposition {
 // Composes the card. Each step stands alone, and what a step cannot decide stays as `previous`
 // had it: a size that does not read as a number keeps the element's size; a switch at 2 keeps
 // what that switch governs (log shown, layout, header and grid colour). Positions waiting from
-// a project file (s_form 2) are applied to the result as `positions` would apply them; the
+// a project file (s_form pending) are applied to the result as `positions` would apply them; the
 // project itself is never changed.
 CardComposition composeCard(const CardProject &p, const CardComposition &previous);
 
