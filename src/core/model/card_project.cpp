@@ -1,6 +1,6 @@
 #include "core/model/card_project.h"
 
-#include "core/model/item_number.h"
+#include "core/model/number_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #include "core/render/card_composition.h"
 
+#include "core/model/number_text.h"
+
 #include <QFontMetrics>
-#include <QLocale>
 
 namespace veltrano {
 
@@ -71,10 +72,9 @@ void setLogLayout(CardComposition &c, bool twoRows)
 
 void composeElement(CardText &t, const CardElement &e, ElementId id)
 {
-    bool ok = false;
-    const double size = QLocale().toDouble(e.size_text.trimmed(), &ok);
-    if (ok && size > 0 && size < 2048) // beyond that the font refuses the size
-        t.font.setPointSizeF(size);
+    const std::optional<double> size = readTypedNumber(e.size_text);
+    if (size && *size > 0 && *size < 2048) // beyond that the font refuses the size
+        t.font.setPointSizeF(*size);
     t.font.setFamily(e.font_name);
     t.font.setBold(e.bold);
     t.font.setItalic(e.italic);
