@@ -131,10 +131,10 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
 int runCardsCommand(const CardsRequest &r)
 {
     // The design, as the main window opens it.
-    const ProjectFileRead read = readProjectFile(r.project);
-    if (!read.openError.isEmpty())
-        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.openError));
-    if (!read.project)
+    const OpenedProject read = openProjectAt(r.project);
+    if (read.error == ProjectOpenError::Unreadable)
+        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.reason));
+    if (read.error == ProjectOpenError::NotAProject)
         return fail(QStringLiteral("%1 is not a card project (an old format or a damaged file).").arg(native(r.project)));
     const CardProject &design = *read.project;
     if (!read.pictureError.isEmpty())

@@ -21,10 +21,10 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
     if (!format)
         return named(r.file, QStringLiteral("unknown format; the name must end in .png, .jpg, .pdf or .bmp"));
-    const ProjectFileRead read = readProjectFile(r.project);
-    if (!read.openError.isEmpty())
-        return named(r.project, read.openError);
-    if (!read.project)
+    const OpenedProject read = openProjectAt(r.project);
+    if (read.error == ProjectOpenError::Unreadable)
+        return named(r.project, read.reason);
+    if (read.error == ProjectOpenError::NotAProject)
         return named(r.project, QStringLiteral("not a card project, or a damaged one"));
     if (!read.pictureError.isEmpty() && warnings)
         *warnings << named(read.project->pictpath, QStringLiteral("background picture left out: ") + read.pictureError);

@@ -238,22 +238,30 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
     return p;
 }
 
-ProjectFileRead readProjectFile(const QString &path)
+OpenedProject openProjectAt(const QString &path, const CardProject &current)
 {
-    ProjectFileRead r;
+    OpenedProject r;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        r.openError = file.errorString();
+        r.error = ProjectOpenError::Unreadable;
+        r.reason = file.errorString();
         return r;
     }
     const std::optional<CardProject> read = readProject(file.readAll());
-    if (!read)
+    if (!read) {
+        r.error = ProjectOpenError::NotAProject;
         return r;
-    r.project = replaceOnOpen(CardProject::initial(), *read);
-    if (!r.project->pictpath.isEmpty()) {
-        r.project->background = readPicture(r.project->pictpath, &r.pictureError);
-        if (!r.project->background.isNull())
+    }
+    r.project = replaceOnOpen(current, *read);
+    CardProject &p = *r.project;
+    if (p.pictpath.isEmpty()) {
+        p.background = QImage();
+    } else {
+        QImage picture = readPicture(p.pictpath, &r.pictureError);
+        if (!picture.isNull()) {
+            p.background = std::move(picture);
             r.pictureError.clear();
+        }
     }
     return r;
 }

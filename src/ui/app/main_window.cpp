@@ -284,6 +284,16 @@ void MainWindow::load_background()
     m_image1->setPixmap(QPixmap::fromImage(img));
 }
 
+void MainWindow::showOpenedBackground()
+{
+    // The project came with its picture read (or the one so far kept, where it could not be).
+    m_loadedPictPath = m_p.pictpath;
+    if (m_p.background.isNull())
+        m_image1->clear();
+    else
+        m_image1->setPixmap(QPixmap::fromImage(m_p.background));
+}
+
 void MainWindow::paintEvent(QPaintEvent *e)
 {
     load_background();

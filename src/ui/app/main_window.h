@@ -95,6 +95,7 @@ public:
     void showHelp();
     void showAbout();
     void load_background();
+    void showOpenedBackground();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
