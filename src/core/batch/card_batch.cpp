@@ -2,14 +2,13 @@
 
 #include "core/files/save_file.h"
 #include "core/render/card_painter.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <deque>
 #include <future>
@@ -118,30 +117,24 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Veltrano"));
-        pdf.setResolution(kPdfResolution);
-        pdf.setPageSize(QPageSize(QSizeF(kCardImageSize.width() / 96.0, kCardImageSize.height() / 96.0),
-                                  QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
+        PageWriter pages(buffer, QSizeF(kCardImageSize), kPdfResolution);
+        if (pages.begin() != PageError::None) {
             r.error = QStringLiteral("the PDF could not be started");
             return r;
         }
         const int total = int(plan.cards.size());
         for (int k = 0; k < total; ++k) {
             if (k > 0)
-                pdf.newPage();
-            drawCard(painter, composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]),
-                     QRectF(0, 0, pdf.width(), pdf.height()));
+                pages.newPage();
+            drawCard(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]),
+                     pages.target());
             noteCarded(r, plan.cards[k]);
             if (!goOn(progress, k + 1, total) && k + 1 < total) {
                 r.cancelled = true;
                 break;
             }
         }
-        painter.end();
+        pages.finish();
     }
     if (r.cancelled || r.made == 0) {
         // Nothing is written for a batch stopped half-way.
@@ -157,8 +150,7 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
     return r;
 }
 
-BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const BatchPlan &plan, int perPage,
-                            const QRectF &sheet, const BatchProgress &progress)
+BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress)
 {
     BatchResult r;
     perPage = qBound(1, perPage, 4);
@@ -169,12 +161,12 @@ BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const 
         page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]));
         const bool stop = !goOn(progress, k + 1, total) && k + 1 < total;
         if (page.size() == perPage || k + 1 == total || stop) {
-            if (!first && !device.newPage()) {
+            if (!first && pages.newPage() != PageError::None) {
                 r.error = QStringLiteral("the printer refused a new page");
                 return r;
             }
             first = false;
-            drawSheet(painter, page, QString::number(perPage), sheet);
+            drawSheet(pages.painter(), page, QString::number(perPage), pages.target());
             for (qsizetype j = k + 1 - page.size(); j <= k; ++j)
                 noteCarded(r, plan.cards[j]);
             page.clear();

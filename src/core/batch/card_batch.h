@@ -9,11 +9,9 @@
 
 #include <functional>
 
-class QPainter;
-class QPagedPaintDevice;
-class QRectF;
-
 namespace veltrano {
+
+class PageWriter;
 
 // The design (a copy: the card being edited never changes) and the cards to make.
 struct BatchPlan {
@@ -49,9 +47,8 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 // One PDF file, a page of the card's real size a card. Written only when all pages are done.
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
 
-// Sheets on a paged device that `painter` has begun: `perPage` (1 to 4) cards a page at the
-// sheet's card slots, the sheet drawn into `sheet` (device units). The caller ends the painter.
-BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const BatchPlan &plan, int perPage,
-                            const QRectF &sheet, const BatchProgress &progress = {});
+// Sheets on pages the caller has begun: `perPage` (1 to 4) cards a page at the sheet's card
+// slots, the sheet drawn into each page's target. The caller finishes the pages.
+BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress = {});
 
 } // namespace veltrano

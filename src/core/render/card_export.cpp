@@ -1,14 +1,13 @@
 #include "core/render/card_export.h"
 
 #include "core/render/card_painter.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cstring>
 #include <functional>
@@ -16,28 +15,14 @@
 namespace veltrano {
 
 namespace {
-using Draw = std::function<void(QPainter &, const QRectF &)>;
-
 // One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
-ExportedFile encodePdf(QSizeF sizePx, int dpi, const Draw &draw)
+ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw)
 {
     ExportedFile out;
-    QBuffer buffer(&out.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Veltrano"));
-    pdf.setResolution(dpi);
-    pdf.setPageSize(QPageSize(QSizeF(sizePx.width() / 96.0, sizePx.height() / 96.0), QPageSize::Inch,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
+    PageError error = PageError::None;
+    out.bytes = onePagePdf(sizePx, dpi, draw, &error);
+    if (error != PageError::None)
         out.error = QStringLiteral("the PDF could not be started");
-        out.bytes.clear();
-        return out;
-    }
-    draw(painter, QRectF(0, 0, pdf.width(), pdf.height()));
-    painter.end();
     return out;
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/adif/adif_writer.h"
 #include "core/files/save_file.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 #include "ui/batch/batch_contacts.h"
 #include "ui/common/prompts.h"
@@ -335,20 +336,17 @@ void BatchWindow::run()
         const int perSheet = m_perSheet->currentText().toInt();
         where = u8("на принтере %1").arg(info.printerName());
         work = [plan, printer, perSheet](const BatchProgress &p) {
-            QPainter painter;
+            // Each sheet placed on the paper as "Печать" places it.
+            PageWriter pages(*printer, printer->resolution());
             BatchResult r;
-            if (!painter.begin(printer.get())) {
+            if (pages.begin() != PageError::None) {
                 r.error = u8("Принтер не принял задание.");
                 return r;
             }
-            // The sheet 200 twips right and 400 down from the printable corner, as a sheet prints.
-            const double res = printer->resolution();
-            const QRectF sheet(200.0 / 1440 * res, 400.0 / 1440 * res, kSheetSize.width() / 96.0 * res,
-                               kSheetSize.height() / 96.0 * res);
-            r = paintCardSheets(painter, *printer, *plan, perSheet, sheet, p);
+            r = paintCardSheets(pages, *plan, perSheet, p);
             if (r.cancelled)
                 printer->abort(); // a stopped print job is not printed half
-            painter.end();
+            pages.finish();
             return r;
         };
     }

@@ -1,9 +1,8 @@
 #include "ui/output/sheet_printer.h"
 
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -11,15 +10,11 @@ namespace veltrano {
 
 QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    PageWriter page(printer, printer.resolution());
+    if (page.begin() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
-    const double dpi = printer.resolution();
-    const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
-                        kSheetSize.height() / 96.0 * dpi);
-    drawSheet(painter, sheet.card, sheet.cardsPerSheet, target);
-    if (!painter.end())
+    drawSheet(page.painter(), sheet.card, sheet.cardsPerSheet, page.target());
+    if (page.finish() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
     return {};
 }
