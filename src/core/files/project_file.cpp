@@ -121,7 +121,7 @@ QByteArray writeProject(const CardProject &p)
     ItemTextWriter w;
     for (E id : kFieldwise)
         w.text(p.element(id).text);
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kLogFieldCount; ++i)
         w.text(p.logField(i));
     w.text(p.pictpath);
     w.text(p.winver);
@@ -180,7 +180,7 @@ QStringList fieldsNotIn1251(const CardProject &p)
         check(name + QString::fromUtf8(" (шрифт)"), e.font_name);
     }
     const char *columns[] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kLogFieldCount; ++i) {
         const LogFieldSpec &f = logFieldTable()[std::size_t(i)];
         check(f.row == 0 ? QStringLiteral("TO RADIO")
                          : QString::fromUtf8("%1, строка %2").arg(QString::fromLatin1(columns[int(f.column)])).arg(f.row),
@@ -197,7 +197,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
     ItemSource in(bytes);
     for (E id : kFieldwise)
         p.element(id).text = in.text();
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kLogFieldCount; ++i)
         p.logField(i) = in.text();
     p.pictpath = in.path();
     p.winver = in.text();

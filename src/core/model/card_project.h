@@ -34,20 +34,6 @@ struct LogRow {
     QString rst;
 };
 
-// The eleven log texts: to_radio, then row 1 and row 2 by column.
-enum class LogColumn { Date, Utc, Mhz, TwoWay, Rst };
-constexpr int kLogColumnCount = 5;
-
-struct LogFieldSpec {
-    const char *name;     // "to_radio", "row1.date", ...
-    int row;              // 0 for to_radio, 1 or 2
-    LogColumn column;     // unused for to_radio
-    const char *editorBox;
-    const char *cardCell;
-};
-// In the order the log_on handler treats the boxes.
-const std::array<LogFieldSpec, 11> &logFieldTable();
-
 // A position pair read from a project file, kept as read until `positions` applies it.
 struct PendingPair {
     QString top;

@@ -24,7 +24,7 @@ constexpr QRect kCardArea(8, 0, 521, 329);
 constexpr QRect kCardImageRect(7, 0, 523, 329);
 
 constexpr int kHeaderCount = 6;   // Label8(0)..Label8(5)
-constexpr int kLogCellCount = 11; // in the log field table's order
+constexpr int kLogCellCount = kLogFieldCount; // in the log field table's order
 constexpr int kGridLineCount = 11; // Line5(0)..Line5(10)
 constexpr int kBorderLineCount = 4; // Line3 (top), Line2 (bottom), Line1 (left), Line4 (right)
 
