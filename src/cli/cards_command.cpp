@@ -188,7 +188,10 @@ int runCardsCommand(const CardsRequest &r)
     Progress making("card");
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
-    QStringList failed = made.failed;
+    QStringList failed;
+    for (const FailedCard &f : made.failed)
+        failed << QStringLiteral("%1: %2").arg(f.name, f.error == ExportError::None ? f.reason
+                                                                                   : exportErrorLine(f.error, f.reason));
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {
         const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, QDate::currentDate()));
         if (!error.isEmpty())

@@ -16,6 +16,17 @@ QString named(const QString &path, const QString &reason)
 }
 } // namespace
 
+QString exportErrorLine(ExportError error, const QString &detail)
+{
+    switch (error) {
+    case ExportError::None: return {};
+    case ExportError::PdfNotStarted: return QStringLiteral("the PDF could not be started");
+    case ExportError::NoEncoder: return QStringLiteral("no %1 encoder").arg(detail);
+    case ExportError::EncoderFailed: return detail;
+    }
+    return detail;
+}
+
 QString runExport(const ExportRequest &r, QStringList *warnings)
 {
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
@@ -32,8 +43,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
                                                        : exportSheet(card, r.cardsPerSheet, *format, dpi);
-    if (!out.error.isEmpty())
-        return named(r.file, out.error);
+    if (!out.ok())
+        return named(r.file, exportErrorLine(out.error, out.detail));
     const QString error = saveFileAtomically(r.file, out.bytes);
     return error.isEmpty() ? QString() : named(r.file, error);
 }

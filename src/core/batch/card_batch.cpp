@@ -75,12 +75,11 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         Encoding oldest = std::move(encoding.front());
         encoding.pop_front();
         const ExportedFile file = oldest.file.get();
-        const QString error =
-            file.error.isEmpty() ? saveFileAtomicallyUnsynced(dir.filePath(oldest.name), file.bytes) : file.error;
-        if (error.isEmpty())
+        const QString error = file.ok() ? saveFileAtomicallyUnsynced(dir.filePath(oldest.name), file.bytes) : file.detail;
+        if (file.ok() && error.isEmpty())
             noteCarded(r, plan.cards[oldest.card]);
         else
-            r.failed.append(QStringLiteral("%1: %2").arg(oldest.name, error));
+            r.failed.append({oldest.name, file.error, error});
         ++done;
         stopped = !goOn(progress, done, total) && done < total;
     };
@@ -119,7 +118,7 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         buffer.open(QIODevice::WriteOnly);
         PageWriter pages(buffer, QSizeF(kCardImageSize), kPdfResolution);
         if (pages.begin() != PageError::None) {
-            r.error = QStringLiteral("the PDF could not be started");
+            r.error = BatchError::PdfNotStarted;
             return r;
         }
         const int total = int(plan.cards.size());
@@ -142,8 +141,9 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         r.carded.clear();
         return r;
     }
-    r.error = saveFileAtomically(path, bytes);
-    if (!r.error.isEmpty()) {
+    r.errorReason = saveFileAtomically(path, bytes);
+    if (!r.errorReason.isEmpty()) {
+        r.error = BatchError::NotWritten;
         r.made = 0;
         r.carded.clear();
     }
@@ -162,7 +162,7 @@ BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPag
         const bool stop = !goOn(progress, k + 1, total) && k + 1 < total;
         if (page.size() == perPage || k + 1 == total || stop) {
             if (!first && pages.newPage() != PageError::None) {
-                r.error = QStringLiteral("the printer refused a new page");
+                r.error = BatchError::PageRefused;
                 return r;
             }
             first = false;

@@ -24,12 +24,29 @@ struct BatchPlan {
 // Called after each card with the cards done so far; false stops the batch there.
 using BatchProgress = std::function<bool(int done, int total)>;
 
+// A card that was not made or not written.
+struct FailedCard {
+    QString name;
+    ExportError error = ExportError::None; // None: made but not written
+    QString reason; // the export's detail, or the system's words on the write
+};
+
+// What made the output as a whole fail.
+enum class BatchError {
+    None,
+    PdfNotStarted, // the log's PDF did not start
+    JobRefused,    // the printer did not take the job
+    PageRefused,   // the printer refused a new page
+    NotWritten,    // the log's PDF was made but not written (errorReason: the system's words)
+};
+
 struct BatchResult {
     int made = 0;
     QVector<qsizetype> carded; // the contacts on the cards made, card by card
-    QStringList failed;        // "name: reason", one a card
+    QVector<FailedCard> failed;
     bool cancelled = false;
-    QString error;             // the output as a whole failed (a PDF not written, a printer)
+    BatchError error = BatchError::None;
+    QString errorReason;
 };
 
 // The file name of every card, in card order, numbered where two would be the same.

@@ -22,7 +22,7 @@ ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter
     PageError error = PageError::None;
     out.bytes = onePagePdf(sizePx, dpi, draw, &error);
     if (error != PageError::None)
-        out.error = QStringLiteral("the PDF could not be started");
+        out.error = ExportError::PdfNotStarted;
     return out;
 }
 } // namespace
@@ -71,11 +71,12 @@ QByteArray encodeBmp(const QImage &image)
 ExportedFile encodeImage(const QImage &image, ExportFormat format)
 {
     if (format == ExportFormat::Bmp)
-        return {encodeBmp(image), {}};
+        return {encodeBmp(image), ExportError::None, {}};
     const QByteArray name = format == ExportFormat::Png ? "png" : format == ExportFormat::Jpeg ? "jpeg" : "bmp";
     ExportedFile out;
     if (!QImageWriter::supportedImageFormats().contains(name)) {
-        out.error = QStringLiteral("no %1 encoder").arg(QString::fromLatin1(name.toUpper()));
+        out.error = ExportError::NoEncoder;
+        out.detail = QString::fromLatin1(name.toUpper());
         return out;
     }
     QBuffer buffer(&out.bytes);
@@ -85,7 +86,8 @@ ExportedFile encodeImage(const QImage &image, ExportFormat format)
         writer.setQuality(kJpegQuality);
     // JPEG keeps no alpha channel, and a white card needs none.
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        out.error = writer.errorString();
+        out.error = ExportError::EncoderFailed;
+        out.detail = writer.errorString();
         out.bytes.clear();
     }
     return out;

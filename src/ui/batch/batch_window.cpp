@@ -7,6 +7,7 @@
 #include "core/render/page.h"
 #include "core/render/sheet.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
 
@@ -340,7 +341,7 @@ void BatchWindow::run()
             PageWriter pages(*printer, printer->resolution());
             BatchResult r;
             if (pages.begin() != PageError::None) {
-                r.error = u8("Принтер не принял задание.");
+                r.error = BatchError::JobRefused;
                 return r;
             }
             r = paintCardSheets(pages, *plan, perSheet, p);
@@ -384,7 +385,7 @@ void BatchWindow::run()
         if (!m_sentPath.isEmpty() && !result->carded.isEmpty()) {
             const QString error = saveFileAtomically(m_sentPath, writeSentAdif(plan->log, result->carded, QDate::currentDate()));
             if (!error.isEmpty())
-                result->failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_sentPath), error);
+                result->failed.append({QDir::toNativeSeparators(m_sentPath), ExportError::None, error});
         }
         done(*result, where, total);
     });
@@ -395,13 +396,17 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total)
 {
     setRunning(false);
     QStringList lines;
-    if (!r.error.isEmpty())
-        lines << u8("Не удалось: %1").arg(r.error);
+    if (r.error != BatchError::None)
+        lines << u8("Не удалось: %1").arg(batchErrorText(r));
     lines << u8("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
     if (r.cancelled)
         lines << u8("Остановлено по команде «Отмена».");
-    if (!r.failed.isEmpty())
-        lines << u8("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
+    if (!r.failed.isEmpty()) {
+        QStringList failed;
+        for (const FailedCard &f : r.failed)
+            failed << failedCardText(f);
+        lines << u8("Не записано: %1").arg(failed.join(QStringLiteral("; ")));
+    }
     if (m_skippedInLog > 0)
         lines << u8("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty() && !r.carded.isEmpty())
