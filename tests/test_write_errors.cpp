@@ -91,6 +91,7 @@ class WriteErrorsTest : public QObject {
 private slots:
     void coreNamesTheCause_data() { addCauses(); }
     void coreNamesTheCause();
+    void longestNameIsWritten();
     void everyWindowSaysWhy_data();
     void everyWindowSaysWhy();
     void commandLineSaysWhy_data() { addCauses(); }
@@ -115,6 +116,16 @@ void WriteErrorsTest::coreNamesTheCause()
     QCOMPARE(entries(t.folder), before);
     if (QFileInfo::exists(path))
         QCOMPARE(readAll(path), QByteArray("the old file"));
+}
+
+// The temporary file beside it never makes a name the system takes too long.
+void WriteErrorsTest::longestNameIsWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(251, u'x') + QStringLiteral(".png"));
+    QVERIFY(writeFileAtomically(path, "bytes").ok());
+    QCOMPARE(readAll(path), QByteArray("bytes"));
+    QCOMPARE(entries(dir.path()).size(), 1);
 }
 
 void WriteErrorsTest::everyWindowSaysWhy_data()

@@ -45,10 +45,12 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bo
         target = QFileInfo(target.symLinkTarget());
     const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
     const QByteArray partName = QFile::encodeName(
+        // Short whatever the name's length, so a name the system takes is never refused for
+        // the temporary one.
         target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                          .arg(target.fileName())
+                                          .arg(target.fileName().left(40))
                                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-    // A name the file system cannot hold is refused as such, before the longer temporary name.
+    // A name the file system cannot hold is refused as such.
     if (target.fileName().toUtf8().size() > NAME_MAX)
         return failed(ENAMETOOLONG);
     // Created as any new file is (the umask applies), never over an existing one.
