@@ -10,6 +10,7 @@
 #include "ui/output/export_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -48,9 +49,11 @@ W *named(W *w, const char *name)
 
 BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent)
     : QWidget(parent, Qt::Window), m_logPath(std::move(logPath)), m_design(std::move(design)), m_ctx(std::move(ctx)),
-      m_skippedInLog(log.skipped)
+      m_skippedInLog(log.skipped), m_unusable(unusableLogReason(log))
 {
     setObjectName(QStringLiteral("FormCards"));
+    if (parent)
+        parent->window()->installEventFilter(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u8("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
@@ -60,10 +63,13 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
 
 BatchWindow::~BatchWindow()
 {
-    // A run still going stops after its card; the window waits for it.
+    // A run still going (the program is ending) stops after its card; the window waits for it
+    // and writes the sent-ADIF of the cards made.
     m_stop = true;
     if (m_thread)
         m_thread->wait();
+    if (m_running)
+        finishRun(false);
 }
 
 void BatchWindow::buildControls(const AdifResult &log)
@@ -131,11 +137,19 @@ void BatchWindow::buildControls(const AdifResult &log)
     auto *cards = new QGroupBox(u8("Карточки"));
     auto *cardsRow = new QHBoxLayout(cards);
     auto *perContact = named(new QRadioButton(u8("Одна на каждое QSO")), "per_contact");
-    m_perCall = named(new QRadioButton(u8("Одна на позывной (до двух QSO)")), "per_call");
+    const bool twoRows = m_design && m_design().project.second_row_on;
+    m_perCall = named(new QRadioButton(twoRows ? u8("Одна на позывной (до двух QSO)")
+                                               : u8("По позывным подряд (одно QSO на карточке)")), "per_call");
+    if (!twoRows)
+        m_perCall->setToolTip(u8("Вторая строка лога на карточке выключена: на каждой карточке одно QSO. "
+                                 "Включите вторую строку в данных карточки, чтобы два QSO одного позывного "
+                                 "шли на одну карточку."));
     perContact->setChecked(true);
     cardsRow->addWidget(perContact);
     cardsRow->addWidget(m_perCall);
     cardsRow->addStretch(1);
+    cardsRow->addWidget(new QLabel(u8("Дата")));
+    cardsRow->addWidget(m_dateForm);
     top->addWidget(cards);
 
     auto *out = new QGroupBox(u8("Вывод"));
@@ -159,6 +173,15 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_perSheet->addItems({"1", "2", "3", "4"});
     m_perSheet->setCurrentIndex(3);
     m_writeSent = named(new QCheckBox(u8("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
+    m_via = named(new QComboBox, "sent_via");
+    m_via->addItem(u8("способ отправки не указывать"));
+    for (const QslRoute &route : kQslRoutes)
+        m_via->addItem(u8(route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)), QLatin1String(route.code));
+    m_via->setToolTip(u8("QSL_SENT_VIA в файле отправленных QSL"));
+    m_dateForm = named(new QComboBox, "date_format");
+    for (const char *form : kDateFormNames)
+        m_dateForm->addItem(QString::fromLatin1(form));
+    m_dateForm->setToolTip(u8("Как дата QSO пишется на карточке"));
     grid->addWidget(m_toFiles, 0, 0);
     grid->addWidget(new QLabel(u8("Формат")), 0, 1);
     grid->addWidget(m_format, 0, 2);
@@ -171,7 +194,8 @@ void BatchWindow::buildControls(const AdifResult &log)
     grid->addWidget(new QLabel(u8("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
-    grid->addWidget(m_writeSent, 4, 0, 1, 6);
+    grid->addWidget(m_writeSent, 4, 0, 1, 4);
+    grid->addWidget(m_via, 4, 4, 1, 2);
     grid->setColumnStretch(2, 1);
     top->addWidget(out);
 
@@ -193,6 +217,15 @@ void BatchWindow::buildControls(const AdifResult &log)
     top->addWidget(m_summary);
 
     m_settings = {m_since, m_until, m_band, m_mode, m_call, m_notSent, m_list, all, none, cards, out, m_run, close};
+    connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
+    m_via->setEnabled(false);
+    if (!m_unusable.isEmpty()) {
+        // A log the program cannot use: said at once, and nothing to run.
+        m_summary->setText(u8("Карточки по этому файлу сделать нельзя: %1.").arg(m_unusable));
+        m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
+        m_run->setEnabled(false);
+        m_settings.removeAll(m_run);
+    }
 
     for (QLineEdit *e : {m_since, m_until, m_call})
         connect(e, &QLineEdit::textChanged, this, &BatchWindow::applyFilter);
@@ -288,7 +321,9 @@ void BatchWindow::run()
     plan->design = design.project;
     plan->previous = design.previous;
     plan->log = m_model->log();
-    plan->cards = groupContacts(plan->log, chosen, m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact);
+    plan->cards = groupContacts(plan->log, chosen, m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact,
+                                plan->design.second_row_on != 0);
+    plan->dateForm = DateForm(m_dateForm->currentIndex());
     const int dpi = m_dpi->currentText().toInt();
     const Output out = output();
 
@@ -346,8 +381,11 @@ void BatchWindow::run()
             const QRectF sheet(200.0 / 1440 * res, 400.0 / 1440 * res, kSheetSize.width() / 96.0 * res,
                                kSheetSize.height() / 96.0 * res);
             r = paintCardSheets(painter, *printer, *plan, perSheet, sheet, p);
-            if (r.cancelled)
-                printer->abort(); // a stopped print job is not printed half
+            if (r.cancelled) {
+                printer->abort(); // a stopped print job is not printed half, so no card went out
+                r.made = 0;
+                r.carded.clear();
+            }
             painter.end();
             return r;
         };
@@ -372,6 +410,7 @@ void BatchWindow::run()
     m_stop = false;
     setRunning(true);
     auto result = std::make_shared<BatchResult>();
+    m_running = Running{plan, result, where, total};
     QPointer<QProgressBar> bar = m_progress;
     m_thread = QThread::create([work, result, bar, this] {
         *result = work([bar, this](int done, int) {
@@ -380,22 +419,40 @@ void BatchWindow::run()
         });
     });
     m_thread->setParent(this); // gone with the window, which waits for it first
-    connect(m_thread, &QThread::finished, this, [this, result, where, total, plan] {
-        m_thread->deleteLater();
-        m_thread = nullptr;
-        if (!m_sentPath.isEmpty() && !result->carded.isEmpty()) {
-            const QString error = saveFileAtomically(m_sentPath, writeSentAdif(plan->log, result->carded, QDate::currentDate()));
-            if (!error.isEmpty())
-                result->failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_sentPath), error);
-        }
-        done(*result, where, total);
+    connect(m_thread, &QThread::finished, this, [this] {
+        if (m_running)
+            finishRun(true);
     });
     m_thread->start();
 }
 
-void BatchWindow::done(const BatchResult &r, const QString &where, int total)
+void BatchWindow::finishRun(bool windowGoing)
+{
+    if (m_thread) {
+        m_thread->wait();
+        m_thread->deleteLater();
+        m_thread = nullptr;
+    }
+    const Running run = *m_running;
+    m_running.reset();
+    const BatchResult &r = *run.result;
+    QString sentError;
+    if (!m_sentPath.isEmpty() && !r.carded.isEmpty()) {
+        SentAdifOptions sent;
+        sent.sentOn = QDate::currentDate();
+        sent.created = QDateTime::currentDateTimeUtc();
+        sent.via = m_via->currentData().toString();
+        sent.programVersion = QCoreApplication::applicationVersion();
+        sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent));
+    }
+    if (windowGoing)
+        done(r, run.where, run.total, sentError);
+}
+
+void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QString &sentError)
 {
     setRunning(false);
+    m_model->markSent(r.carded);
     QStringList lines;
     if (!r.error.isEmpty())
         lines << u8("Не удалось: %1").arg(r.error);
@@ -406,18 +463,47 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total)
         lines << u8("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
     if (m_skippedInLog > 0)
         lines << u8("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
-    if (!m_sentPath.isEmpty() && !r.carded.isEmpty())
-        lines << u8("Отправленные QSL записаны в %1.").arg(QDir::toNativeSeparators(m_sentPath));
+    if (!m_sentPath.isEmpty()) {
+        const QString sent = QDir::toNativeSeparators(m_sentPath);
+        if (r.carded.isEmpty())
+            lines << u8("Файл отправленных QSL не записан: не сделано ни одной карточки.");
+        else if (!sentError.isEmpty())
+            lines << u8("Файл отправленных QSL %1 не записан: %2").arg(sent, sentError);
+        else
+            lines << u8("Отправленные QSL записаны в %1.").arg(sent);
+    }
     m_summary->setText(lines.join(u'\n'));
     emit finished();
 }
 
+bool BatchWindow::stopRunFirst()
+{
+    if (!m_thread)
+        return true;
+    if (!m_ctx.prompts->message(this, u8("Карточки по логу"), u8("Прервать создание карточек?"), MessageIcon::Question,
+                                MessageButtons::OkCancel))
+        return false;
+    m_stop = true;
+    finishRun(true);
+    return true;
+}
+
+bool BatchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window() && !stopRunFirst()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void BatchWindow::closeEvent(QCloseEvent *e)
 {
-    // Closing while cards are made stops the run first.
-    m_stop = true;
-    if (m_thread)
-        m_thread->wait();
+    // Closing while cards are made asks, then stops the run and keeps what it made.
+    if (!stopRunFirst()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
 }
 
