@@ -424,6 +424,26 @@ private slots:
         }
     }
 
+    // Names near the file system's 255-byte limit: the temporary file must not be the one that
+    // is too long.
+    void longNonLatinCallsMakeTheirFiles()
+    {
+        QTemporaryDir dir;
+        const QByteArray call = QString(130, QChar(0x0416)).toUtf8(); // 130 x "Ж", 260 bytes
+        const QByteArray record = "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<QSO_DATE:8>20240101<EOR>";
+        BatchPlan plan;
+        plan.design = CardProject::initial();
+        plan.log = readAdif(record + record).records;
+        QCOMPARE(plan.log.size(), 2);
+        plan.cards = groupContacts(plan.log, all(plan.log), Grouping::PerContact);
+        const QStringList names = cardFileNames(plan.log, plan.cards, ExportFormat::Jpeg);
+        QVERIFY(names[1].toUtf8().size() > 240 && names[1].toUtf8().size() <= 255);
+        const BatchResult r = writeCardImages(plan, dir.path(), ExportFormat::Jpeg, 96);
+        QVERIFY2(r.failed.isEmpty(), qPrintable(r.failed.join(u';')));
+        QCOMPARE(r.made, 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     void sentAdifFromAListWithoutWholeRecords()
     {
         // A list read for the import window keeps only its fields: they are written as read.

@@ -136,6 +136,10 @@ void BatchWindow::buildControls(const AdifResult &log)
 
     auto *cards = new QGroupBox(u8("Карточки"));
     auto *cardsRow = new QHBoxLayout(cards);
+    m_dateForm = named(new QComboBox, "date_format");
+    for (const char *form : kDateFormNames)
+        m_dateForm->addItem(QString::fromLatin1(form));
+    m_dateForm->setToolTip(u8("Как дата QSO пишется на карточке"));
     auto *perContact = named(new QRadioButton(u8("Одна на каждое QSO")), "per_contact");
     const bool twoRows = m_design && m_design().project.second_row_on;
     m_perCall = named(new QRadioButton(twoRows ? u8("Одна на позывной (до двух QSO)")
@@ -178,10 +182,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     for (const QslRoute &route : kQslRoutes)
         m_via->addItem(u8(route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)), QLatin1String(route.code));
     m_via->setToolTip(u8("QSL_SENT_VIA в файле отправленных QSL"));
-    m_dateForm = named(new QComboBox, "date_format");
-    for (const char *form : kDateFormNames)
-        m_dateForm->addItem(QString::fromLatin1(form));
-    m_dateForm->setToolTip(u8("Как дата QSO пишется на карточке"));
+
     grid->addWidget(m_toFiles, 0, 0);
     grid->addWidget(new QLabel(u8("Формат")), 0, 1);
     grid->addWidget(m_format, 0, 2);
