@@ -353,6 +353,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath("out")));
     }
 
+    // Off a terminal: each progress line once, the last ones included; the filters as the window's.
+    void commandLineProgressAndFilters()
+    {
+        QTemporaryDir tmp;
+        const QString qso = writeDesign(tmp.path(), false);
+        const Run r = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out"), "--mode", "ssb",
+                                  "--call", "XYZ", "--per-call", "--date-format", "YYYY-MM-DD"});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.removeDuplicates(), 0);
+        QVERIFY2(lines.contains("reading the log: 100 of 100") && lines.contains("card 2 of 2"), qPrintable(r.err));
+        // Without the design's row 2, one contact a card even per call.
+        QCOMPARE(files(tmp.filePath("out")), (QStringList{"QQ2XYZ_20240201_1900.png", "QQ2XYZ_20240401_1000.png"}));
+        const Run bad = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out2"), "--date-format", "MM/DD"});
+        QCOMPARE(bad.status, 2);
+        QVERIFY2(bad.err.contains("--date-format"), qPrintable(bad.err));
+        const Run via = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out2"), "--via", "B"});
+        QCOMPARE(via.status, 2);
+        QVERIFY2(via.err.contains("--sent-adif"), qPrintable(via.err));
+    }
+
     void commandLineNeverReplacesUnasked()
     {
         QTemporaryDir tmp;
