@@ -9,6 +9,8 @@
 #include "ui/batch/batch_window.h"
 
 #include <QAction>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +88,53 @@ bool runAndWait(BatchWindow *w)
 class TestBatchWindow : public QObject {
     Q_OBJECT
 private slots:
+    // The window's remembered choices live in the test's own settings, cleared for each test.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards")).clear();
+    }
+
+    // Before a run: the selected contact's card and the number of cards after grouping. After
+    // it: the list shows the carded contacts as sent, and the next window has the same choices.
+    void previewCountsAndRememberedChoices()
+    {
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, kLog);
+        auto *preview = control<QLabel>(w, "card_preview");
+        QVERIFY(preview && !preview->pixmap().isNull());
+        const QImage first = preview->pixmap().toImage();
+        auto *list = control<QTableView>(w, "cards_list");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_VERIFY(preview->pixmap().toImage() != first);
+        QVERIFY(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("будет карточек: 6")));
+        control<QRadioButton>(w, "per_call")->click();
+        QVERIFY2(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("будет карточек: 4")),
+                 qPrintable(control<QLabel>(w, "counts")->text()));
+        control<QCheckBox>(w, "not_sent")->click();
+        control<QComboBox>(w, "format")->setCurrentText("JPEG");
+        control<QComboBox>(w, "date_format")->setCurrentIndex(3);
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        BatchContactsModel *m = w->contacts();
+        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        QPointer<BatchWindow> closed = w;
+        w->close();
+        QTRY_VERIFY(!closed);
+
+        BatchWindow *again = openBatch(prog, kLog);
+        QVERIFY(again);
+        QVERIFY(control<QRadioButton>(again, "per_call")->isChecked());
+        QVERIFY(control<QCheckBox>(again, "not_sent")->isChecked());
+        QCOMPARE(control<QComboBox>(again, "format")->currentText(), QStringLiteral("JPEG"));
+        QCOMPARE(control<QComboBox>(again, "date_format")->currentText(), QStringLiteral("DD MMM YYYY"));
+        QCOMPARE(control<QLineEdit>(again, "out_dir")->text(), tmp.filePath("out"));
+        QCOMPARE(again->contacts()->rowCount(), 5);
+    }
+
     void commandLineAndWindowMakeTheSameCards()
     {
         QTemporaryDir tmp;

@@ -75,6 +75,13 @@ QVariant BatchContactsModel::headerData(int section, Qt::Orientation o, int role
     return QString::fromUtf8(kHeadings[section]);
 }
 
+QVector<qsizetype> BatchContactsModel::shownAt(int row) const
+{
+    if (row < 0 || row >= m_shown.size())
+        return {};
+    return {m_shown[row]};
+}
+
 void BatchContactsModel::markSent(const QVector<qsizetype> &contacts)
 {
     if (contacts.isEmpty())

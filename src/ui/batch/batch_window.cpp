@@ -9,7 +9,11 @@
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
 
+#include "core/render/card_painter.h"
+
 #include <QCheckBox>
+#include <QPixmap>
+#include <QSettings>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -118,7 +122,16 @@ void BatchWindow::buildControls(const AdifResult &log)
     const int widths[] = {120, 80, 60, 130, 60, 50, 40};
     for (int c = 0; c < 7; ++c)
         m_list->setColumnWidth(c, widths[c]);
-    top->addWidget(m_list, 1);
+    // The selected contact's card, as it will be made, beside the list.
+    m_preview = named(new QLabel, "card_preview");
+    m_preview->setFixedSize(kCardImageRect.width() / 2 + 2, kCardImageRect.height() / 2 + 2);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setToolTip(u8("Карточка выбранного QSO"));
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addWidget(m_preview, 0, Qt::AlignTop);
+    top->addLayout(listRow, 1);
 
     auto *checks = new QHBoxLayout;
     auto *all = named(new QPushButton(u8("Отметить все")), "check_all");
@@ -236,6 +249,11 @@ void BatchWindow::buildControls(const AdifResult &log)
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &BatchWindow::showCounts);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &BatchWindow::showCounts);
+    connect(m_perCall, &QRadioButton::toggled, this, &BatchWindow::showCounts);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BatchWindow::showPreview);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &BatchWindow::showPreview);
+    connect(m_dateForm, &QComboBox::currentIndexChanged, this, &BatchWindow::showPreview);
     connect(choose, &QPushButton::clicked, this, &BatchWindow::chooseFolder);
     connect(m_run, &QPushButton::clicked, this, &BatchWindow::run);
     connect(m_cancel, &QPushButton::clicked, this, &BatchWindow::cancel);
@@ -252,7 +270,79 @@ void BatchWindow::buildControls(const AdifResult &log)
         connect(r, &QRadioButton::toggled, this, outputChanged);
     connect(m_format, &QComboBox::currentTextChanged, this, outputChanged);
     outputChanged();
+    restoreChoices();
     showCounts();
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
+    showPreview();
+}
+
+void BatchWindow::showPreview()
+{
+    const QModelIndex current = m_list->currentIndex();
+    const QVector<qsizetype> shown = current.isValid() ? m_model->shownAt(current.row()) : QVector<qsizetype>();
+    if (shown.isEmpty() || !m_design) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(u8("Нет выбранного QSO"));
+        return;
+    }
+    const CardDesign design = m_design();
+    const QImage card = renderCard(composeBatchCard(design.project, design.previous, m_model->log(), {shown[0], -1},
+                                                    DateForm(m_dateForm->currentIndex())),
+                                   96.0 / 2 * devicePixelRatioF());
+    QPixmap pixmap = QPixmap::fromImage(card);
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    m_preview->setPixmap(pixmap);
+}
+
+void BatchWindow::restoreChoices()
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
+    s.beginGroup(QStringLiteral("cards_from_log"));
+    const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
+    m_since->setText(text("since"));
+    m_until->setText(text("until"));
+    m_call->setText(text("call"));
+    for (auto [combo, key] : {std::pair{m_band, "band"}, std::pair{m_mode, "mode"}, std::pair{m_format, "format"},
+                              std::pair{m_dpi, "dpi"}, std::pair{m_perSheet, "per_sheet"}, std::pair{m_dateForm, "date_form"}}) {
+        const int i = combo->findText(text(key));
+        if (i >= 0)
+            combo->setCurrentIndex(i);
+    }
+    const int via = m_via->findData(text("via"));
+    if (via >= 0)
+        m_via->setCurrentIndex(via);
+    m_notSent->setChecked(s.value(QStringLiteral("not_sent")).toBool());
+    if (text("grouping") == u"per_call")
+        m_perCall->setChecked(true);
+    const QString out = text("output");
+    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : m_toFiles)->setChecked(true);
+    m_folder->setText(text("folder"));
+    m_writeSent->setChecked(s.value(QStringLiteral("write_sent")).toBool());
+}
+
+void BatchWindow::saveChoices() const
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
+    s.beginGroup(QStringLiteral("cards_from_log"));
+    s.setValue(QStringLiteral("since"), m_since->text());
+    s.setValue(QStringLiteral("until"), m_until->text());
+    s.setValue(QStringLiteral("call"), m_call->text());
+    s.setValue(QStringLiteral("band"), m_band->currentText());
+    s.setValue(QStringLiteral("mode"), m_mode->currentText());
+    s.setValue(QStringLiteral("not_sent"), m_notSent->isChecked());
+    s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
+    s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
+    const Output o = output();
+    s.setValue(QStringLiteral("output"), o == Output::Printer ? QStringLiteral("printer")
+                                         : o == Output::Pdf   ? QStringLiteral("pdf")
+                                                              : QStringLiteral("files"));
+    s.setValue(QStringLiteral("format"), m_format->currentText());
+    s.setValue(QStringLiteral("dpi"), m_dpi->currentText());
+    s.setValue(QStringLiteral("folder"), m_folder->text());
+    s.setValue(QStringLiteral("per_sheet"), m_perSheet->currentText());
+    s.setValue(QStringLiteral("write_sent"), m_writeSent->isChecked());
+    s.setValue(QStringLiteral("via"), m_via->currentData().toString());
 }
 
 void BatchWindow::applyFilter()
@@ -273,7 +363,15 @@ void BatchWindow::applyFilter()
 
 void BatchWindow::showCounts()
 {
-    m_counts->setText(u8("Показано QSO: %1, отмечено: %2").arg(m_model->rowCount()).arg(m_model->checkedShown()));
+    // The cards a run would make, after grouping, before it is started.
+    const QVector<qsizetype> chosen = m_model->chosen();
+    qsizetype cards = chosen.size();
+    if (m_perCall->isChecked() && m_design)
+        cards = groupContacts(m_model->log(), chosen, Grouping::PerCall, m_design().project.second_row_on != 0).size();
+    m_counts->setText(u8("Показано QSO: %1, отмечено: %2, будет карточек: %3")
+                          .arg(m_model->rowCount())
+                          .arg(m_model->checkedShown())
+                          .arg(cards));
 }
 
 void BatchWindow::chooseFolder()
@@ -391,6 +489,7 @@ void BatchWindow::run()
             return r;
         };
     }
+    saveChoices();
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
         const QString sent = ask.saveFile(this, {u8("ADIF отправленных QSL"), u8("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});

@@ -63,6 +63,10 @@ private:
     void buildControls(const AdifResult &log);
     void applyFilter();
     void showCounts();
+    void showPreview();
+    // The window's choices, kept per user between runs (QSettings).
+    void restoreChoices();
+    void saveChoices() const;
     void chooseFolder();
     void setRunning(bool running);
     Output output() const;
@@ -86,6 +90,7 @@ private:
     QLineEdit *m_call = nullptr;
     QCheckBox *m_notSent = nullptr;
     QLabel *m_counts = nullptr;
+    QLabel *m_preview = nullptr;
     QRadioButton *m_perCall = nullptr;
     QRadioButton *m_toFiles = nullptr;
     QRadioButton *m_toPrinter = nullptr;
