@@ -124,9 +124,10 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_list->setColumnWidth(c, widths[c]);
     // The selected contact's card, as it will be made, beside the list.
     m_preview = named(new QLabel, "card_preview");
-    m_preview->setFixedSize(kCardImageRect.width() / 2 + 2, kCardImageRect.height() / 2 + 2);
-    m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setAlignment(Qt::AlignCenter);
+    const int frame = 2 * m_preview->frameWidth() + 2;
+    m_preview->setFixedSize((kCardImageRect.width() + 1) / 2 + frame, (kCardImageRect.height() + 1) / 2 + frame);
     m_preview->setToolTip(u8("Карточка выбранного QSO"));
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(m_list, 1);
