@@ -324,6 +324,18 @@ private slots:
         const BatchResult stopped = writeCardPdf(plan, pdf, [](int done, int) { return done < 3; });
         QVERIFY(stopped.cancelled);
         QVERIFY(!QFile::exists(pdf));
+        // Over an old file: a stopped run leaves it as it was, and no temporary beside it.
+        {
+            QTemporaryDir other;
+            const QString old = other.filePath("old.pdf");
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+            f.close();
+            QVERIFY(writeCardPdf(plan, old, [](int done, int) { return done < 3; }).cancelled);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("old"));
+            QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
+        }
         const BatchResult whole = writeCardPdf(plan, pdf);
         QCOMPARE(whole.made, 6);
         QFile f(pdf);
