@@ -27,6 +27,14 @@ void noteCarded(BatchResult &r, const CardContacts &card)
 bool goOn(const BatchProgress &progress, int done, int total) { return !progress || progress(done, total); }
 } // namespace
 
+QString FailedCards::join(QChar separator) const
+{
+    QStringList lines;
+    for (const FailedCard &f : *this)
+        lines << (f.reason.isEmpty() ? f.name : f.name + QStringLiteral(": ") + f.reason);
+    return lines.join(separator);
+}
+
 QStringList cardFileNames(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format)
 {
     CardNames names;

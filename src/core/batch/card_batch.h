@@ -32,6 +32,13 @@ struct FailedCard {
     QString reason; // the export's detail, or the system's words on the write
 };
 
+// The cards that failed, in card order.
+struct FailedCards : QVector<FailedCard> {
+    // "name: reason" for each, for logs and test messages; the user is told through the
+    // windows' and the command line's own words.
+    QString join(QChar separator) const;
+};
+
 // What made the output as a whole fail.
 enum class BatchError {
     None,
@@ -44,7 +51,7 @@ enum class BatchError {
 struct BatchResult {
     int made = 0;
     QVector<qsizetype> carded; // the contacts on the cards made, card by card
-    QVector<FailedCard> failed;
+    FailedCards failed;
     bool cancelled = false;
     BatchError error = BatchError::None;
     QString errorReason;
