@@ -1,0 +1,235 @@
+#include "core/render/label_content.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace veltrano {
+
+namespace {
+QString recordField(const QsoList &log, qsizetype i, QByteArrayView wanted)
+{
+    QString found;
+    forEachAdifField(log.record(i), [&](const AdifField &f) {
+        if (found.isEmpty() && f.name.size() == wanted.size()
+            && QByteArray(f.name.data(), f.name.size()).toLower() == wanted)
+            found = QString::fromUtf8(f.value.data(), f.value.size()).trimmed();
+    });
+    return found;
+}
+
+QString callOf(const QsoList &log, qsizetype i) { return log.value(i, QsoField::Call).trimmed().toUpper(); }
+
+QVector<QVector<qsizetype>> groups(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    QVector<QVector<qsizetype>> out;
+    if (o.grouping == Grouping::PerContact) {
+        for (qsizetype i : chosen)
+            out.append(QVector<qsizetype>{i});
+    } else {
+        QHash<QString, qsizetype> byCall;
+        QVector<QVector<qsizetype>> calls;
+        for (qsizetype i : chosen) {
+            const QString call = callOf(log, i);
+            auto it = byCall.constFind(call);
+            if (it == byCall.cend()) {
+                it = byCall.insert(call, calls.size());
+                calls.append(QVector<qsizetype>());
+            }
+            calls[*it].append(i);
+        }
+        const int per = std::max(1, o.perLabel);
+        for (QVector<qsizetype> &c : calls) {
+            std::stable_sort(c.begin(), c.end(), [&log](qsizetype a, qsizetype b) {
+                return contactDate(log, a) + log.value(a, QsoField::TimeOn)
+                       < contactDate(log, b) + log.value(b, QsoField::TimeOn);
+            });
+            for (qsizetype k = 0; k < c.size(); k += per)
+                out.append(c.mid(k, per));
+        }
+    }
+    if (o.sort == LabelSort::ByCall)
+        std::stable_sort(out.begin(), out.end(), [&log](const auto &a, const auto &b) {
+            return callOf(log, a.first()) < callOf(log, b.first());
+        });
+    return out;
+}
+
+QFont sized(const QString &face, double pt, bool bold)
+{
+    QFont f(face);
+    f.setPixelSize(std::max(1, int(pt * 10)));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+double widthAt(const QString &text, const QString &face, double pt, bool bold)
+{
+    return QFontMetricsF(sized(face, pt, bold)).horizontalAdvance(text) / 10.0;
+}
+} // namespace
+
+QString contactQslVia(const QsoList &log, qsizetype i) { return recordField(log, i, "qsl_via"); }
+
+bool contactQslReceived(const QsoList &log, qsizetype i)
+{
+    return recordField(log, i, "qsl_rcvd").compare(u"Y", Qt::CaseInsensitive) == 0;
+}
+
+QVector<QVector<qsizetype>> labelContacts(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    return groups(log, chosen, o);
+}
+
+QVector<LabelData> makeLabels(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    QVector<LabelData> labels;
+    for (const QVector<qsizetype> &g : groups(log, chosen, o)) {
+        LabelData d;
+        d.call = callOf(log, g.first());
+        d.ownCall = o.ownCall.trimmed().toUpper();
+        d.mhz = o.mhz;
+        bool received = false;
+        for (qsizetype i : g) {
+            if (d.via.isEmpty())
+                d.via = contactQslVia(log, i).toUpper();
+            received = received || contactQslReceived(log, i);
+            LabelRow r;
+            r.date = dateText(log, i, o.dateForm);
+            r.utc = log.field(i, QsoField::TimeOn);
+            r.band = o.mhz ? frequencyText(log.value(i, QsoField::Freq)) : contactBand(log, i);
+            r.mode = contactMode(log, i);
+            r.rst = log.value(i, QsoField::RstSent).trimmed();
+            d.rows.append(r);
+        }
+        // Their card for any of these contacts has come: thank for it.
+        d.thanks = o.ask == QslAsk::Tnx || (o.ask == QslAsk::FromLog && received);
+        labels.append(d);
+    }
+    return labels;
+}
+
+QVector<LabelText> layoutLabel(const LabelData &label, QSizeF size, const QString &face)
+{
+    const double pad = std::clamp(std::min(size.width(), size.height()) * 0.06, 1.0, 8.0);
+    const double w = std::max(1.0, size.width() - 2 * pad), h = std::max(1.0, size.height() - 2 * pad);
+    const bool via = !label.via.isEmpty();
+    const bool own = !label.ownCall.isEmpty();
+    const qsizetype rows = label.rows.size();
+    // Shares of the height, in lines of 1.2 font sizes: head, via, table header and rows, footer.
+    const double shares = 2.6 + (via ? 1.2 : 0) + (rows ? 0.9 + rows : 0) + 1.2;
+    const double unit = h / shares / 1.2;
+
+    // Every line's size: its share of the height (capped so a big label gets no huge table),
+    // then shrunk until the line's width fits.
+    double call = std::min(2.6 * unit, 28.0);
+    double to = call * 0.45;
+    const QString toText = QStringLiteral("To Radio");
+    {
+        const double gap = 0.3;
+        const double need = widthAt(toText, face, to, false) + gap * to + widthAt(label.call, face, call, true);
+        if (need > w) {
+            call *= w / need;
+            to *= w / need;
+        }
+    }
+    double viaSize = std::min(1.2 * unit, 12.0);
+    const QString viaText = QStringLiteral("via ") + label.via;
+    if (via)
+        viaSize = std::min(viaSize, viaSize * w / std::max(1e-6, widthAt(viaText, face, viaSize, true)));
+    QVector<QStringList> table;
+    if (rows) {
+        table.append({QStringLiteral("Date"), QStringLiteral("UTC"), label.mhz ? QStringLiteral("MHz") : QStringLiteral("Band"),
+                      QStringLiteral("Mode"), QStringLiteral("RST")});
+        for (const LabelRow &r : label.rows)
+            table.append({r.date, r.utc, r.band, r.mode, r.rst});
+    }
+    double cell = std::min(unit, 10.0);
+    QVector<double> cols(5, 0.0);
+    const auto measureColumns = [&] {
+        for (int c = 0; c < 5; ++c) {
+            cols[c] = 0;
+            for (const QStringList &line : table)
+                cols[c] = std::max(cols[c], widthAt(line[c], face, cell, false));
+        }
+    };
+    if (rows) {
+        measureColumns();
+        double need = 0;
+        for (double c : cols)
+            need += c;
+        need += 4 * 0.6 * cell;
+        if (need > w) {
+            cell *= w / need;
+            measureColumns();
+        }
+    }
+    double foot = std::min(1.2 * unit, 11.0);
+    const QString ask = label.thanks ? QStringLiteral("TNX QSL") : QStringLiteral("PSE QSL");
+    {
+        const double need = widthAt(ask, face, foot, true) + (own ? foot + widthAt(label.ownCall, face, foot * 0.8, false) : 0);
+        if (need > w)
+            foot *= w / need;
+    }
+
+    QVector<LabelText> out;
+    const auto place = [&out, &face](const QString &text, double x, double baseline, double pt, bool bold) {
+        const QFont f = sized(face, pt, bold);
+        const QFontMetricsF m(f);
+        LabelText t{text, QRectF(x, baseline - m.ascent() / 10, m.horizontalAdvance(text) / 10, m.height() / 10), f,
+                    QPointF(x, baseline)};
+        out.append(t);
+    };
+    const auto ascent = [&face](double pt, bool bold) { return QFontMetricsF(sized(face, pt, bold)).ascent() / 10; };
+    const auto lineHeight = [&face](double pt, bool bold) { return QFontMetricsF(sized(face, pt, bold)).height() / 10; };
+    double y = pad + ascent(call, true);
+    place(toText, pad, y, to, false);
+    place(label.call, pad + widthAt(toText, face, to, false) + 0.3 * to, y, call, true);
+    y += lineHeight(call, true) - ascent(call, true);
+    if (via) {
+        y += ascent(viaSize, true);
+        place(viaText, pad, y, viaSize, true);
+        y += lineHeight(viaSize, true) - ascent(viaSize, true);
+    }
+    if (rows) {
+        y += (1.0 - 0.9) * unit; // a little air above the table
+        double header = cell * 0.85;
+        for (qsizetype r = 0; r < table.size(); ++r) {
+            const double pt = r == 0 ? header : cell;
+            y += ascent(pt, false);
+            double x = pad;
+            for (int c = 0; c < 5; ++c) {
+                place(table[r][c], x, y, pt, false);
+                x += cols[c] + 0.6 * cell;
+            }
+            y += lineHeight(pt, false) - ascent(pt, false);
+        }
+    }
+    const QFontMetricsF footMetrics(sized(face, foot, true));
+    const double footBase = size.height() - pad - footMetrics.descent() / 10;
+    place(ask, pad, footBase, foot, true);
+    if (own)
+        place(label.ownCall, size.width() - pad - widthAt(label.ownCall, face, foot * 0.8, false), footBase, foot * 0.8,
+              false);
+    return out;
+}
+
+double labelTextWidth(const LabelText &t) { return QFontMetricsF(t.font).horizontalAdvance(t.text) / 10.0; }
+
+void paintLabel(QPainter &painter, const QRectF &labelPt, const LabelData &label, const QString &face)
+{
+    painter.save();
+    painter.translate(labelPt.topLeft());
+    painter.scale(0.1, 0.1);
+    painter.setPen(Qt::black);
+    for (const LabelText &t : layoutLabel(label, labelPt.size(), face)) {
+        painter.setFont(t.font);
+        painter.drawText(t.baseline * 10, t.text);
+    }
+    painter.restore();
+}
+
+} // namespace veltrano
