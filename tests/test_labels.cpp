@@ -1,4 +1,5 @@
 // Label sheets from the glabels database and typed in, labels placed and laid out, and the PDF.
+#include "core/batch/label_selection.h"
 #include "core/render/label_pages.h"
 
 #include <QBuffer>

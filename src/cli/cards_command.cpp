@@ -28,8 +28,9 @@ int fail(const QString &text)
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// Why a log gives no cards, for the command line's English messages.
-QString englishReason(const AdifResult &r)
+} // namespace
+
+QString logReasonText(const AdifResult &r)
 {
     if (!r.openError.isEmpty())
         return r.openError;
@@ -43,6 +44,8 @@ QString englishReason(const AdifResult &r)
         return QStringLiteral("the log has a header but no contacts");
     return QStringLiteral("it holds no ADIF records");
 }
+
+namespace {
 
 // Options only the cards command takes; --project and --dpi are the export command's too.
 const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
@@ -105,6 +108,41 @@ void addCardsOptions(QCommandLineParser &parser)
     add("overwrite", "Replace card files (and the sent ADIF file) that exist already.");
 }
 
+QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
+{
+    const auto set = [&parser](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+    const auto value = [&parser](const char *name) { return parser.value(QString::fromLatin1(name)); };
+    for (auto [name, field] : {std::pair{"since", &r.since}, std::pair{"until", &r.until}}) {
+        if (!set(name))
+            continue;
+        const auto d = parseDateBound(value(name));
+        if (!d || d->isEmpty())
+            return QStringLiteral("--%1 must be a date as YYYYMMDD, not \"%2\".").arg(QLatin1String(name), value(name));
+        *field = *d;
+    }
+    r.band = value("band").trimmed();
+    r.mode = value("mode").trimmed();
+    r.call = value("call").trimmed();
+    if (set("date-format")) {
+        if (!dateFormFor(value("date-format")))
+            return QStringLiteral("--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\", not \"%1\".")
+                .arg(value("date-format"));
+        r.dateForm = value("date-format");
+    }
+    if (set("via")) {
+        r.via = value("via").trimmed().toUpper();
+        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
+            return QStringLiteral("--via must be B (bureau), D (direct) or E (electronic), not \"%1\".").arg(value("via"));
+        if (!set("sent-adif"))
+            return QStringLiteral("--via goes with --sent-adif FILE.");
+    }
+    r.perCall = set("per-call");
+    r.notSent = set("not-sent");
+    r.sentAdif = value("sent-adif");
+    r.overwrite = set("overwrite");
+    return {};
+}
+
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
 {
     const auto set = [&parser](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
@@ -138,35 +176,19 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
     }
-    for (auto [name, field] : {std::pair{"since", &r.since}, std::pair{"until", &r.until}}) {
-        if (!set(name))
-            continue;
-        const auto d = parseDateBound(value(name));
-        if (!d || d->isEmpty())
-            return QStringLiteral("--%1 must be a date as YYYYMMDD, not \"%2\".").arg(QLatin1String(name), value(name));
-        *field = *d;
-    }
-    r.band = value("band").trimmed();
-    r.mode = value("mode").trimmed();
-    r.call = value("call").trimmed();
-    if (set("date-format")) {
-        if (!dateFormFor(value("date-format")))
-            return QStringLiteral("--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\", not \"%1\".")
-                .arg(value("date-format"));
-        r.dateForm = value("date-format");
-    }
-    if (set("via")) {
-        r.via = value("via").trimmed().toUpper();
-        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
-            return QStringLiteral("--via must be B (bureau), D (direct) or E (electronic), not \"%1\".").arg(value("via"));
-        if (!set("sent-adif"))
-            return QStringLiteral("--via goes with --sent-adif FILE.");
-    }
-    r.perCall = set("per-call");
-    r.notSent = set("not-sent");
-    r.sentAdif = value("sent-adif");
-    r.overwrite = set("overwrite");
-    return {};
+    return readContactChoices(parser, r);
+}
+
+ContactFilter contactFilter(const CardsRequest &r)
+{
+    ContactFilter filter;
+    filter.since = r.since;
+    filter.until = r.until;
+    filter.band = r.band;
+    filter.mode = r.mode;
+    filter.callText = r.call;
+    filter.notSent = r.notSent;
+    return filter;
 }
 
 int runCardsCommand(const CardsRequest &r)
@@ -193,15 +215,9 @@ int runCardsCommand(const CardsRequest &r)
     reading(100, 100);
     const QString unusable = unusableLogReason(log);
     if (!unusable.isEmpty())
-        return fail(QStringLiteral("cannot make cards from %1: %2.").arg(native(r.log), englishReason(log)));
+        return fail(QStringLiteral("cannot make cards from %1: %2.").arg(native(r.log), logReasonText(log)));
 
-    ContactFilter filter;
-    filter.since = r.since;
-    filter.until = r.until;
-    filter.band = r.band;
-    filter.mode = r.mode;
-    filter.callText = r.call;
-    filter.notSent = r.notSent;
+    const ContactFilter filter = contactFilter(r);
     QVector<qsizetype> chosen;
     for (qsizetype i = 0; i < log.records.size(); ++i)
         if (contactMatches(log.records, i, filter))

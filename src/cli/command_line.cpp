@@ -63,10 +63,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                      .arg(ExportRequest().dpi),
                                  QStringLiteral("N"));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card."),
+                                   QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label "
+                                                  "sheet, its brand and part as the label database names it (\"Avery L7160\"), "
+                                                  "or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] "
+                                                  "in millimetres."),
                                    QStringLiteral("N"));
     parser.addOptions({help, version, exportTo, project, dpi, sheet});
     addCardsOptions(parser);
+    addLabelsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
@@ -84,6 +88,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
         return cl;
+    cl.error = readLabelsOptions(parser, cl.labels);
+    if (!cl.error.isEmpty() || cl.labels.requested) {
+        if (cl.error.isEmpty() && !cl.projectFile.isEmpty())
+            cl.error = QStringLiteral("--labels takes no project file to open.");
+        return cl;
+    }
     cl.error = readCardsOptions(parser, cl.cards);
     if (!cl.error.isEmpty())
         return cl;
@@ -127,6 +137,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 int runCommand(const CommandLine &cl)
 {
+    if (cl.labels.requested)
+        return runLabelsCommand(cl.labels);
     return cl.exportRequest ? exportAndReport(*cl.exportRequest) : runCardsCommand(cl.cards);
 }
 

@@ -4,6 +4,7 @@
 // export or cards run needs no display.
 #include "cli/cards_command.h"
 #include "cli/export_command.h"
+#include "cli/labels_command.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,18 +16,20 @@ namespace veltrano {
 // veltrano [--version] [FILE.qso]
 // veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
 // veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
+// veltrano --labels LOG.adi --sheet SHEET --out FILE.pdf [...] (labels_command.h)
 // veltrano --help
 struct CommandLine {
     bool version = false;
     bool help = false;
     QString helpText; // what --help prints
     CardsRequest cards;
+    LabelsRequest labels;
     QString projectFile;
     std::optional<ExportRequest> exportRequest;
     QString error; // not empty: the arguments were not understood
 
-    // --export or --cards: a command that draws without any window.
-    bool isCommand() const { return exportRequest.has_value() || cards.requested; }
+    // --export, --cards or --labels: a command that draws without any window.
+    bool isCommand() const { return exportRequest.has_value() || cards.requested || labels.requested; }
 };
 CommandLine parseCommandLine(const QStringList &arguments);
 
