@@ -970,7 +970,7 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress, const
     r.blank = blankOnly(text);
     // A log is text: a NUL byte near the start means a picture, an archive or the like, whose
     // bytes would otherwise read as a few nonsense contacts.
-    if (std::memchr(b, 0, std::size_t(qMin<qsizetype>(n, 4096)))) {
+    if (n > 0 && std::memchr(b, 0, std::size_t(qMin<qsizetype>(n, 4096)))) {
         r.binary = true;
         return r;
     }
