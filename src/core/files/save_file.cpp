@@ -33,10 +33,14 @@ QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
     const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray partName = QFile::encodeName(
-        target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                          .arg(target.fileName())
-                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+    // ".NAME.12345678.part", the name cut so that the whole is no longer than the final name:
+    // a name near the system's limit (long non-Latin calls) must not fail for its temporary.
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const QByteArray tail = QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toLatin1();
+    qsizetype keep = qMax<qsizetype>(0, name.size() - tail.size() - 1);
+    while (keep > 0 && keep < name.size() && (uchar(name[keep]) & 0xC0) == 0x80)
+        --keep; // never half a character
+    const QByteArray partName = QFile::encodeName(target.absolutePath()) + '/' + '.' + name.left(keep) + tail;
     // Created as any new file is (the umask applies), never over an existing one.
     const int fd = ::open(partName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)

@@ -239,7 +239,8 @@ void MainWindow::cardsFromLog()
     const QString path = m_ctx.prompts->openFile(this, {u8("Карточки по логу"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
-    const auto result = readAdifWithProgress(path, this);
+    // Whole records: the sent-ADIF gives the logger back each contact with every field.
+    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
     if (!result)
         return;
     // The batch takes the card as it stands when a run starts, and never changes it.
