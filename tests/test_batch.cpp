@@ -3,6 +3,7 @@
 // the sent contacts' ADIF read back by the reader.
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
+#include "core/render/card_painter.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,6 +287,64 @@ private slots:
         f.mode = r.records.value(0, QsoField::Mode);
         QVERIFY(contactMatches(r.records, 0, f));
         QCOMPARE(dateFormFor(QString::fromLatin1(kDateFormNames[form])), std::optional<DateForm>(DateForm(form)));
+    }
+
+    // A long portable call and a VHF frequency stay whole inside their cells of the log table at
+    // every resolution: drawn smaller, never cut at the cell's edges.
+    void logTableTextFitsItsCell_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("96 dpi") << 96;
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("600 dpi") << 600;
+    }
+    void logTableTextFitsItsCell()
+    {
+        QFETCH(int, dpi);
+        const AdifResult r = readAdif("<CALL:12>EA8/DL1ABC/M<QSO_DATE:8>20240105<TIME_ON:4>1230<FREQ:10>147.330000"
+                                      "<MODE:4>MFSK<SUBMODE:3>FT4<RST_SENT:3>-10<EOR>");
+        CardProject design = CardProject::initial();
+        design.log_on = 1;
+        CardComposition card = composeBatchCard(design, CardComposition::initial(), r.records, {0, -1},
+                                                DateForm::DdMonYyyy);
+        // Each filled cell alone on the card: its ink must lie inside its rectangle.
+        for (CardText &t : card.elements)
+            t.visible = false;
+        for (CardText &t : card.headers)
+            t.visible = false;
+        for (CardLine &l : card.grid)
+            l.visible = false;
+        for (CardLine &l : card.border)
+            l.visible = false;
+        const double scale = dpi / 96.0;
+        int checked = 0;
+        for (std::size_t k = 0; k < card.cells.size(); ++k) {
+            if (!card.cells[k].visible || card.cells[k].text.isEmpty())
+                continue;
+            CardComposition one = card;
+            for (std::size_t j = 0; j < one.cells.size(); ++j)
+                one.cells[j].visible = j == k;
+            const QImage image = renderCard(one, dpi);
+            int left = image.width(), right = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(line[x]) < 128) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            }
+            const QRectF cell = one.cells[k].rect;
+            const double cellLeft = (cell.left() - kCardImageRect.left()) * scale;
+            const double cellRight = (cell.left() + cell.width() - kCardImageRect.left()) * scale;
+            QVERIFY2(right >= 0, qPrintable(one.cells[k].text));
+            // The painter clips a text to its cell: one cut there touches both of its edges.
+            QVERIFY2(left > cellLeft && right < cellRight - 1,
+                     qPrintable(QStringLiteral("%1: ink %2..%3, cell %4..%5")
+                                    .arg(one.cells[k].text).arg(left).arg(right).arg(cellLeft).arg(cellRight)));
+            ++checked;
+        }
+        QVERIFY(checked >= 5);
     }
 
     void fileNames()

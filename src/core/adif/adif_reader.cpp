@@ -451,6 +451,7 @@ qsizetype valueBytes(const uchar *b, qsizetype n, BlankSkipper &blanks, qsizetyp
 // One tag as the scanner finds it.
 struct Token {
     enum Kind { Field, Eor, Eoh, Broken, Bare } kind = Bare;
+    Tag tag = TOther;         // the field's name where it is one the reader keeps
     qsizetype lt = 0;         // where its '<' is
     qsizetype nameStart = 0;
     qsizetype nameLen = 0;
@@ -533,6 +534,7 @@ public:
                 return true;
             }
             t.kind = Token::Field;
+            t.tag = tag;
             t.declared = len;
             t.valueStart = k + 1;
             t.valueLen = valueBytes(b, n, m_blanks, t.valueStart, len);
@@ -600,11 +602,10 @@ public:
                     m_recordStart = t.lt;
                 m_any = true;
                 m_r.anyField = true;
-                const Tag tag = tagOf(b + t.nameStart, t.nameLen);
-                if (tag < TKept) {
-                    m_start[tag] = t.valueStart;
-                    m_len[tag] = t.valueLen;
-                    m_has |= 1u << tag;
+                if (t.tag < TKept) {
+                    m_start[t.tag] = t.valueStart;
+                    m_len[t.tag] = t.valueLen;
+                    m_has |= 1u << t.tag;
                 }
                 break;
             }
@@ -969,7 +970,7 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress, const
     r.blank = blankOnly(text);
     // A log is text: a NUL byte near the start means a picture, an archive or the like, whose
     // bytes would otherwise read as a few nonsense contacts.
-    if (std::memchr(b, 0, std::size_t(qMin<qsizetype>(n, 4096)))) {
+    if (n > 0 && std::memchr(b, 0, std::size_t(qMin<qsizetype>(n, 4096)))) {
         r.binary = true;
         return r;
     }
