@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -330,6 +332,46 @@ private slots:
         QCOMPARE(first.count(QStringLiteral("To Radio")), 5);
         for (const char *text : {"DL1ABC", "UA9XYZ", "via RK9AA", "TNX QSL", "PSE QSL", "R3ABC", "599"})
             QVERIFY2(all.contains(QLatin1String(text)), text);
+    }
+
+    // The paper form of the page writer (a printer's): the whole paper is the target wherever
+    // the device's printable area begins, and the calibration offset moves every label.
+    void paperPagesAndOffset()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        LabelData d;
+        d.call = QStringLiteral("DL1ABC");
+        d.rows.append({QStringLiteral("01.01.24"), QStringLiteral("1200"), QStringLiteral("20M"), QStringLiteral("CW"),
+                       QStringLiteral("599")});
+        const LabelSheet sheet = customSheet({210, 297, 70, 37, 3, 8, 0, 0.5, 70, 37});
+        const auto callLeft = [&](QPointF offsetMm) {
+            const QString path = dir.filePath(QStringLiteral("p.pdf"));
+            QFile out(path);
+            out.open(QIODevice::WriteOnly);
+            QPdfWriter device(&out);
+            device.setResolution(300);
+            {
+                PageWriter pages(device, QPageSize(QPageSize::A4), 300);
+                const QRectF t = pages.target();
+                if (pages.begin() != PageError::None || qAbs(t.width() - 210 / 25.4 * 300) > 2 || qAbs(t.left()) > 1e-6)
+                    return -1.0;
+                if (paintLabelPages(pages, sheet, {d, d}, 2, QStringLiteral("Liberation Sans"), offsetMm) != PageError::None
+                    || pages.finish() != PageError::None)
+                    return -1.0;
+            }
+            out.close();
+            const QString box = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+            const auto m = QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>To<")).match(box);
+            return m.hasMatch() ? m.captured(1).toDouble() : -2.0;
+        };
+        const double plain = callLeft({});
+        const double moved = callLeft({2.0, 0});
+        QVERIFY(plain > 0 && moved > 0);
+        // The second label (start at 2) is 70 mm from the paper's left edge; its text within its padding.
+        QVERIFY2(plain > 70 * kPointsPerMm && plain < 70 * kPointsPerMm + 10, qPrintable(QString::number(plain)));
+        QVERIFY2(qAbs(moved - plain - 2 * kPointsPerMm) < 0.5, qPrintable(QString::number(moved - plain)));
     }
 };
 
