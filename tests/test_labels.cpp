@@ -255,6 +255,7 @@ private slots:
         QCOMPARE(calls, QStringList({"AA1AA", "DL1ABC", "UA9XYZ"}));
         QCOMPARE(labels[1].rows.size(), 5);
         QCOMPARE(labels[1].rows[0].band, QStringLiteral("14.025"));
+        QCOMPARE(labels[1].rows[1].band, QStringLiteral("17M")); // no FREQ in the log: its band
         QVERIFY(!labels[2].thanks);
         // Per contact, the log's order; the contacts behind each label for the sent ADIF.
         o.grouping = Grouping::PerContact;

@@ -85,7 +85,10 @@ QVector<LabelData> makeLabels(const QsoList &log, const QVector<qsizetype> &chos
             LabelRow r;
             r.date = dateText(log, i, o.dateForm);
             r.utc = log.field(i, QsoField::TimeOn);
-            r.band = o.mhz ? frequencyText(log.value(i, QsoField::Freq)) : contactBand(log, i);
+            // A contact the log gives no frequency keeps its band rather than an empty cell.
+            r.band = o.mhz ? frequencyText(log.value(i, QsoField::Freq)).trimmed() : QString();
+            if (r.band.isEmpty())
+                r.band = contactBand(log, i);
             r.mode = contactMode(log, i);
             r.rst = log.value(i, QsoField::RstSent).trimmed();
             d.rows.append(r);

@@ -15,7 +15,7 @@ struct LabelOptions {
     int perLabel = 4;                 // per call: at most this many contacts on one label
     LabelSort sort = LabelSort::LogOrder;
     QslAsk ask = QslAsk::FromLog;     // FromLog: TNX where a contact's QSL_RCVD is Y, else PSE
-    bool mhz = false;                 // the frequency instead of the band
+    bool mhz = false;                 // the frequency instead of the band (the band where the log has none)
     DateForm dateForm = DateForm::DdMmYy;
     QString ownCall;
     QString face = QStringLiteral("Liberation Sans");
