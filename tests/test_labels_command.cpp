@@ -1,6 +1,8 @@
 // veltrano --labels: mailing labels for a log as one PDF at the sheet's size, and the refusals.
+#include "small_disk.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +122,37 @@ private slots:
         r = runProgram(args + QStringList{QStringLiteral("--overwrite")});
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QVERIFY(readAll(pdf).startsWith("%PDF"));
+    }
+
+    // A full disk or a read-only medium: the system's reason, status 2, no file and no
+    // temporary file left; the sent ADIF is not written for labels that were not.
+    void unwritable_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only medium") << true;
+    }
+    void unwritable()
+    {
+        QFETCH(bool, readOnly);
+        FullDisk disk(readOnly);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        disk.fill();
+        QTemporaryDir dir;
+        const QString sent = dir.filePath(QStringLiteral("sent.adi"));
+        const Run r = runProgram({QStringLiteral("--labels"), kLog, QStringLiteral("--sheet"),
+                                  QStringLiteral("custom:paper=210x297,label=70x37,grid=3x8,margin=0x0.5"),
+                                  QStringLiteral("--out"), disk.path(QStringLiteral("labels.pdf")),
+                                  QStringLiteral("--sent-adif"), sent});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("cannot write")) && r.err.contains(readOnly ? QStringLiteral("Read-only")
+                                                                                      : QStringLiteral("No space")),
+                 qPrintable(r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("label(s)")));
+        QVERIFY(!QFile::exists(disk.path(QStringLiteral("labels.pdf"))));
+        QVERIFY(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")).isEmpty());
+        QVERIFY(!QFile::exists(sent));
     }
 };
 
