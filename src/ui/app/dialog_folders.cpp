@@ -60,7 +60,10 @@ bool DialogFolders::message(QWidget *parent, const QString &title, const QString
     return m_inner->message(parent, title, text, icon, buttons);
 }
 
-std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial) { return m_inner->font(parent, initial); }
+std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial, const QString &title)
+{
+    return m_inner->font(parent, initial, title);
+}
 
 std::optional<QColor> DialogFolders::colour(QWidget *parent) { return m_inner->colour(parent); }
 

@@ -388,12 +388,13 @@ void BatchWindow::run()
             if (!error.isEmpty())
                 result->failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_sentPath), error);
         }
-        done(*result, where, total);
+        // The station's texts are the same on every card: one warning each for the run.
+        done(*result, where, total, offCardWarnings(composeCard(plan->design, plan->previous)));
     });
     m_thread->start();
 }
 
-void BatchWindow::done(const BatchResult &r, const QString &where, int total)
+void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QStringList &warnings)
 {
     setRunning(false);
     QStringList lines;
@@ -404,6 +405,8 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total)
         lines << u8("Остановлено по команде «Отмена».");
     if (!r.failed.isEmpty())
         lines << u8("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
+    for (const QString &w : warnings)
+        lines << w + u'.';
     if (m_skippedInLog > 0)
         lines << u8("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty() && !r.carded.isEmpty())

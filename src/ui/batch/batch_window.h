@@ -60,7 +60,7 @@ private:
     void chooseFolder();
     void setRunning(bool running);
     Output output() const;
-    void done(const BatchResult &result, const QString &where, int total);
+    void done(const BatchResult &result, const QString &where, int total, const QStringList &warnings = {});
 
     QString m_logPath;
     DesignSource m_design;

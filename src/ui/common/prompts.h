@@ -46,7 +46,9 @@ public:
     // True when the user answered OK.
     virtual bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                          MessageButtons buttons) = 0;
-    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+    // `title` names the face the element asks for and the face that draws it; empty: the
+    // dialog's own title.
+    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) = 0;
     virtual std::optional<QColor> colour(QWidget *parent) = 0;
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
     virtual QString folder(QWidget *parent, const QString &title, const QString &start)
@@ -65,7 +67,7 @@ public:
                                       const QStringList &items, int current) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
+    std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
     std::optional<QColor> colour(QWidget *parent) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
 

@@ -108,10 +108,11 @@ bool QtPrompts::message(QWidget *parent, const QString &title, const QString &te
     return box.exec() == QMessageBox::Ok;
 }
 
-std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial)
+std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial, const QString &title)
 {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent);
+    const QFont f = title.isEmpty() ? QFontDialog::getFont(&ok, initial, parent)
+                                    : QFontDialog::getFont(&ok, initial, parent, title);
     if (!ok)
         return std::nullopt;
     return f;
