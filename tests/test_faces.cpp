@@ -171,6 +171,13 @@ void FacesTest::textsOffTheCardAreNamed()
     // The built-in sample fits its card.
     const CardComposition sample = composeCard(p, CardComposition::initial());
     QCOMPARE(offCardWarnings(sample), QStringList());
+    // It moves only what stands where the initial layout put it.
+    CardProject moved = CardProject::initial();
+    moved.element(E::Region).left = 300;
+    fillSample(moved);
+    QCOMPARE(moved.element(E::Region).left, 300.0F);
+    QCOMPARE(moved.element(E::QthLoc).left, p.element(E::QthLoc).left);
+    QVERIFY(p.element(E::QthLoc).left < float(elementSpec(E::QthLoc).initialLeft));
 
     p.element(E::Qth).text = QStringLiteral("Kelmarsk, a long name of a town far away");
     p.element(E::Qth).left = 300;
