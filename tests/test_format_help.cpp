@@ -73,7 +73,7 @@ void FormatHelpTest::fontOfCallsignReachesCard()
     // the dialog's title says so.
     QCOMPARE(preset.family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(prog.prompts.fontTitles.at(0),
-             QString::fromUtf8("Шрифт: Times New Roman (на этом компьютере его заменяет Liberation Serif)"));
+             QString::fromUtf8("Шрифт: Times New Roman (заменён на Liberation Serif)"));
     QVERIFY(preset.bold() && preset.italic());
     const CardElement &call = prog.p().element(ElementId::Callsign);
     QCOMPARE(call.font_name, QStringLiteral("Liberation Sans"));
@@ -96,12 +96,12 @@ void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("initial Times New Roman, bold italic")
         << "Times New Roman" << true << true << "Liberation Serif"
-        << QString::fromUtf8("Шрифт: Times New Roman (на этом компьютере его заменяет Liberation Serif)");
+        << QString::fromUtf8("Шрифт: Times New Roman (заменён на Liberation Serif)");
     QTest::newRow("a face installed nowhere")
         << "Veltrano Missing Face" << false << true << "Liberation Sans"
-        << QString::fromUtf8("Шрифт: Veltrano Missing Face (на этом компьютере его заменяет Liberation Sans)");
+        << QString::fromUtf8("Шрифт: Veltrano Missing Face (заменён на Liberation Sans)");
     QTest::newRow("a heavy face, not bold") << "Impact" << false << false << "Liberation Sans Narrow"
-                                            << QString::fromUtf8("Шрифт: Impact (на этом компьютере его заменяет Liberation Sans Narrow)");
+                                            << QString::fromUtf8("Шрифт: Impact (заменён на Liberation Sans Narrow)");
     QTest::newRow("an installed face") << "Liberation Mono" << true << false << "Liberation Mono"
                                        << QString::fromUtf8("Шрифт: Liberation Mono");
 }

@@ -141,7 +141,7 @@ void MainWindow::fontCommand()
         initial = QFont(face.family);
         initial.setBold(e.bold);
         initial.setItalic(e.italic);
-        title = face.replaced() ? u8("Шрифт: %1 (на этом компьютере его заменяет %2)").arg(e.font_name, face.family)
+        title = face.replaced() ? u8("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.family)
                                 : u8("Шрифт: %1").arg(face.family);
     }
     const auto chosen = m_ctx.prompts->font(this, initial, title);
