@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by scripts/run, scripts/test and scripts/package.
+# The fonts are the stand-ins that draw the Windows faces cards name (core/render/face_resolver).
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
-                   fonts-dejavu-core poppler-utils xvfb xauth librsvg2-bin glabels-data)
+                   fonts-dejavu-core fonts-dejavu-extra fonts-crosextra-carlito fonts-crosextra-caladea
+                   fonts-comic-neue poppler-utils xvfb xauth librsvg2-bin glabels-data)
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
 # Only the tests need these: the validators of the installed desktop files and of the package.

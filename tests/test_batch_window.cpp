@@ -182,6 +182,32 @@ private slots:
         QVERIFY(QImage(QDir(tmp.filePath("cli2")).filePath(four[0])) != QImage(QDir(cli).filePath(four[0])));
     }
 
+    // A station text running off the card is named once for the whole run, by both.
+    void textOffTheCardWarnedOncePerRun()
+    {
+        QTemporaryDir tmp;
+        CardProject p = CardProject::initial();
+        fillSample(p);
+        p.element(ElementId::Qth).left = 470;
+        const QString design = tmp.filePath("off.qso");
+        writeAll(design, writeProject(p));
+        const QString warning = QString::fromUtf8("Текст «QTH» выходит за край карточки");
+        const Run r = runProgram({"--cards", kLog, "--project", design, "--out", tmp.filePath("cli")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.err.count(warning), 1);
+        QCOMPARE(r.err.count(QString::fromUtf8("выходит за край")), 1);
+
+        Program prog;
+        QVERIFY(prog.w().openProject(design));
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        typeInto(control(w, "out_dir"), tmp.filePath("window"));
+        QVERIFY(runAndWait(w));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QCOMPARE(summary.count(warning), 1);
+        QVERIFY(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6")));
+    }
+
     void windowFiltersUncheckRunAndAskBeforeReplacing()
     {
         QTemporaryDir tmp;

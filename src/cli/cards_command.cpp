@@ -203,6 +203,9 @@ int runCardsCommand(const CardsRequest &r)
     if (!read.pictureError.isEmpty())
         say(stderr, QStringLiteral("veltrano: the background picture %1 was not read (%2): the cards have none.\n")
                         .arg(native(design.pictpath), read.pictureError));
+    // The station's texts are the same on every card: one warning each for the whole run.
+    for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
+        say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))
