@@ -1,5 +1,7 @@
 #include "core/render/label_content.h"
 
+#include "core/render/face_resolver.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -11,9 +13,10 @@ namespace veltrano {
 namespace {
 QFont sized(const QString &face, double pt, bool bold)
 {
-    QFont f(face);
+    // The face the user picks, through the same stand-ins as every drawing of the card.
+    QFont f;
+    setCardFace(f, face, bold, false);
     f.setPixelSize(std::max(1, int(pt * 10)));
-    f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
