@@ -28,33 +28,52 @@ int fail(const QString &text)
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// Options only the cards command takes; --project and --dpi are the export command's too.
-const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "not-sent", "sent-adif",
-                                  "overwrite"};
+// Why a log gives no cards, for the command line's English messages.
+QString englishReason(const AdifResult &r)
+{
+    if (!r.openError.isEmpty())
+        return r.openError;
+    if (r.binary)
+        return QStringLiteral("it is not a text file, not an ADIF log");
+    if (r.blank)
+        return QStringLiteral("the file is empty");
+    if (r.skipped > 0)
+        return QStringLiteral("none of its %1 record(s) can be used (no call sign or a broken field)").arg(r.skipped);
+    if (r.header && !r.anyField)
+        return QStringLiteral("the log has a header but no contacts");
+    return QStringLiteral("it holds no ADIF records");
+}
 
-// The progress line: rewritten in place on a terminal, a line at each tenth otherwise.
+// Options only the cards command takes; --project and --dpi are the export command's too.
+const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
+                                  "date-format", "sent-adif", "via", "overwrite"};
+
+// The progress line: rewritten in place on a terminal; otherwise (a log file, a pipe) a line
+// each time another 1 % is done or 2 seconds have passed, whichever comes first, and the last
+// one, each only once.
 class Progress {
 public:
     explicit Progress(const char *what) : m_what(what), m_tty(platform::isTerminal(stderr)) { m_clock.start(); }
-    bool operator()(int done, int total)
+    bool operator()(qint64 done, qint64 total)
     {
-        const bool last = done == total;
-        if (m_tty) {
-            if (last || m_clock.elapsed() >= 200) {
-                m_clock.restart();
-                say(stderr, QStringLiteral("\r%1 %2 of %3").arg(QLatin1String(m_what)).arg(done).arg(total));
-                if (last)
-                    say(stderr, QStringLiteral("\n"));
-            }
-        } else if (total > 0 && (last || done * 10 / total != (done - 1) * 10 / total)) {
-            say(stderr, QStringLiteral("%1 %2 of %3\n").arg(QLatin1String(m_what)).arg(done).arg(total));
-        }
+        if (total <= 0 || done == m_shown)
+            return true;
+        const bool last = done >= total;
+        const bool due = m_tty ? m_clock.elapsed() >= 200
+                               : m_clock.elapsed() >= 2000 || m_shown < 0 || done * 100 / total > m_shown * 100 / total;
+        if (!last && !due)
+            return true;
+        m_clock.restart();
+        m_shown = done;
+        const QString line = QStringLiteral("%1 %2 of %3").arg(QLatin1String(m_what)).arg(done).arg(total);
+        say(stderr, m_tty ? QStringLiteral("\r") + line + (last ? QStringLiteral("\n") : QString()) : line + u'\n');
         return true;
     }
 
 private:
     const char *m_what;
     bool m_tty;
+    qint64 m_shown = -1;
     QElapsedTimer m_clock;
 };
 } // namespace
@@ -74,8 +93,15 @@ void addCardsOptions(QCommandLineParser &parser)
     add("since", "Only contacts on or after this date.", "YYYYMMDD");
     add("until", "Only contacts on or before this date.", "YYYYMMDD");
     add("band", "Only contacts on this band (20M, 2M, 70CM...).", "B");
-    add("not-sent", "Only contacts whose QSL_SENT is not Y.");
-    add("sent-adif", "Write the contacts that got a card, marked as sent, to this new ADIF file.", "FILE");
+    add("mode", "Only contacts in this mode (its MODE or SUBMODE: CW, SSB, FT8, FT4...).", "MODE");
+    add("call", "Only contacts whose call sign contains this text (any case).", "TEXT");
+    add("not-sent", "Leave out contacts whose QSL_SENT is Y (sent) or I (ignore); N, R, Q and none stay in.");
+    add("date-format", "The date on the card: DD.MM.YY (default), DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\".",
+        "FORM");
+    add("sent-adif", "Write the log's records of the contacts that got a card, every field kept, marked sent "
+                     "(QSL_SENT Y, QSLSDATE today), to this new ADIF file.", "FILE");
+    add("via", "With --sent-adif: the route the cards go by, QSL_SENT_VIA B (bureau), D (direct) or E (electronic).",
+        "B|D|E");
     add("overwrite", "Replace card files (and the sent ADIF file) that exist already.");
 }
 
@@ -121,6 +147,21 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
         *field = *d;
     }
     r.band = value("band").trimmed();
+    r.mode = value("mode").trimmed();
+    r.call = value("call").trimmed();
+    if (set("date-format")) {
+        if (!dateFormFor(value("date-format")))
+            return QStringLiteral("--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\", not \"%1\".")
+                .arg(value("date-format"));
+        r.dateForm = value("date-format");
+    }
+    if (set("via")) {
+        r.via = value("via").trimmed().toUpper();
+        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
+            return QStringLiteral("--via must be B (bureau), D (direct) or E (electronic), not \"%1\".").arg(value("via"));
+        if (!set("sent-adif"))
+            return QStringLiteral("--via goes with --sent-adif FILE.");
+    }
     r.perCall = set("per-call");
     r.notSent = set("not-sent");
     r.sentAdif = value("sent-adif");
@@ -146,12 +187,20 @@ int runCardsCommand(const CardsRequest &r)
         return fail(QStringLiteral("cannot read the log %1: %2").arg(native(r.log), logFile.errorString()));
     logFile.close();
     Progress reading("reading the log:");
-    const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); });
+    AdifOptions reads;
+    reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole
+    const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); }, reads);
+    reading(100, 100);
+    const QString unusable = unusableLogReason(log);
+    if (!unusable.isEmpty())
+        return fail(QStringLiteral("cannot make cards from %1: %2.").arg(native(r.log), englishReason(log)));
 
     ContactFilter filter;
     filter.since = r.since;
     filter.until = r.until;
     filter.band = r.band;
+    filter.mode = r.mode;
+    filter.callText = r.call;
     filter.notSent = r.notSent;
     QVector<qsizetype> chosen;
     for (qsizetype i = 0; i < log.records.size(); ++i)
@@ -161,7 +210,9 @@ int runCardsCommand(const CardsRequest &r)
     BatchPlan plan;
     plan.design = design;
     plan.log = log.records;
-    plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact);
+    plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
+                               design.second_row_on != 0);
+    plan.dateForm = *dateFormFor(r.dateForm);
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.
@@ -192,10 +243,17 @@ int runCardsCommand(const CardsRequest &r)
     for (const FailedCard &f : made.failed)
         failed << QStringLiteral("%1: %2").arg(f.name, f.error == ExportError::None ? f.reason
                                                                                    : exportErrorLine(f.error, f.reason));
+    bool sentWritten = false;
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {
-        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, QDate::currentDate()));
+        SentAdifOptions sent;
+        sent.sentOn = QDate::currentDate();
+        sent.created = QDateTime::currentDateTimeUtc();
+        sent.via = r.via;
+        sent.programVersion = QCoreApplication::applicationVersion();
+        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, sent));
         if (!error.isEmpty())
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
+        sentWritten = error.isEmpty();
     }
     for (const QString &f : failed)
         say(stderr, QStringLiteral("veltrano: not written: %1\n").arg(f));
@@ -208,8 +266,10 @@ int runCardsCommand(const CardsRequest &r)
         notes << QStringLiteral("%1 log record(s) skipped (no call sign or a broken field)").arg(log.skipped);
     if (!made.failed.isEmpty())
         notes << QStringLiteral("%1 card(s) failed").arg(made.failed.size());
-    if (!r.sentAdif.isEmpty() && !made.carded.isEmpty() && failed.size() == made.failed.size())
+    if (sentWritten)
         notes << QStringLiteral("sent contacts in %1").arg(native(r.sentAdif));
+    else if (!r.sentAdif.isEmpty() && !made.carded.isEmpty())
+        notes << QStringLiteral("the sent contacts could not be written to %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));

@@ -27,6 +27,20 @@ QString exportErrorLine(ExportError error, const QString &detail)
     return detail;
 }
 
+QString writeFailureLine(const WriteResult &r)
+{
+    switch (r.error) {
+    case WriteError::None: return {};
+    case WriteError::NoSpace: return QStringLiteral("no space left on the disk");
+    case WriteError::NoPermission: return QStringLiteral("no permission to write there");
+    case WriteError::ReadOnly: return QStringLiteral("the disk or medium is read-only");
+    case WriteError::NoFolder: return QStringLiteral("no such folder");
+    case WriteError::NameTooLong: return QStringLiteral("the file name is too long");
+    case WriteError::Other: break;
+    }
+    return r.systemText;
+}
+
 QString runExport(const ExportRequest &r, QStringList *warnings)
 {
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
@@ -45,8 +59,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
                                                        : exportSheet(card, r.cardsPerSheet, *format, dpi);
     if (!out.ok())
         return named(r.file, exportErrorLine(out.error, out.detail));
-    const QString error = saveFileAtomically(r.file, out.bytes);
-    return error.isEmpty() ? QString() : named(r.file, error);
+    const WriteResult written = writeFileAtomically(r.file, out.bytes);
+    return written.ok() ? QString() : named(r.file, writeFailureLine(written));
 }
 
 } // namespace veltrano

@@ -2,6 +2,7 @@
 // `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]`: a card project drawn to an
 // image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
 #include "core/render/card_export.h"
+#include "core/files/save_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,5 +27,8 @@ QString exportErrorLine(ExportError error, const QString &detail);
 // file at fault and why; `warnings` gets what did not stop the export (a background picture
 // that could not be read).
 QString runExport(const ExportRequest &request, QStringList *warnings = nullptr);
+
+// A failed write's reason as the command line words it.
+QString writeFailureLine(const WriteResult &result);
 
 } // namespace veltrano

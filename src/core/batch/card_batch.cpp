@@ -5,7 +5,7 @@
 #include "core/render/page.h"
 #include "core/render/sheet.h"
 
-#include <QBuffer>
+#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -92,7 +92,7 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         stopped = !goOn(progress, done, total) && done < total;
     };
     for (int k = 0; k < total && !stopped; ++k) {
-        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]);
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
         QString name = names.take(cardFileBase(plan.log, plan.cards[k]), exportSuffix(format));
         if (format == ExportFormat::Pdf) {
             std::promise<ExportedFile> ready;
@@ -120,11 +120,14 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress)
 {
     BatchResult r;
-    QByteArray bytes;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.error = BatchError::NotWritten;
+        r.errorReason = file.errorString();
+        return r;
+    }
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        PageWriter pages(buffer, QSizeF(kCardImageSize), kPdfResolution);
+        PageWriter pages(file, QSizeF(kCardImageSize), kPdfResolution);
         if (pages.begin() != PageError::None) {
             r.error = BatchError::PdfNotStarted;
             return r;
@@ -133,7 +136,7 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         for (int k = 0; k < total; ++k) {
             if (k > 0)
                 pages.newPage();
-            drawCard(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]),
+            drawCard(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
                      pages.target());
             noteCarded(r, plan.cards[k]);
             if (!goOn(progress, k + 1, total) && k + 1 < total) {
@@ -145,13 +148,14 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
     }
     if (r.cancelled || r.made == 0) {
         // Nothing is written for a batch stopped half-way.
+        file.cancelWriting();
         r.made = 0;
         r.carded.clear();
         return r;
     }
-    r.errorReason = saveFileAtomically(path, bytes);
-    if (!r.errorReason.isEmpty()) {
+    if (!file.flush() || !file.commit()) {
         r.error = BatchError::NotWritten;
+        r.errorReason = file.errorString();
         r.made = 0;
         r.carded.clear();
     }
@@ -166,7 +170,7 @@ BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPag
     QVector<CardComposition> page;
     bool first = true;
     for (int k = 0; k < total; ++k) {
-        page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]));
+        page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm));
         const bool stop = !goOn(progress, k + 1, total) && k + 1 < total;
         if (page.size() == perPage || k + 1 == total || stop) {
             if (!first && pages.newPage() != PageError::None) {

@@ -238,7 +238,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
     return p;
 }
 
-OpenedProject openProjectAt(const QString &path, const CardProject &current)
+OpenedProject openProjectAt(const QString &path, const CardProject &current, PictureCache *pictures)
 {
     OpenedProject r;
     QFile file(path);
@@ -254,10 +254,11 @@ OpenedProject openProjectAt(const QString &path, const CardProject &current)
     }
     r.project = replaceOnOpen(current, *read);
     CardProject &p = *r.project;
+    // The placeholder a card starts with names no picture: nothing to read, nothing to report.
     if (p.pictpath.isEmpty()) {
         p.background = QImage();
-    } else {
-        QImage picture = readPicture(p.pictpath, &r.pictureError);
+    } else if (p.pictpath != QString::fromUtf8(kPictPathPlaceholder)) {
+        QImage picture = pictures ? pictures->read(p.pictpath, &r.pictureError) : readPicture(p.pictpath, &r.pictureError);
         if (!picture.isNull()) {
             p.background = std::move(picture);
             r.pictureError.clear();

@@ -10,6 +10,8 @@
 
 namespace veltrano {
 
+class PictureCache;
+
 // Writes the card. While positions read from a file still wait for the designer (s_form pending),
 // those pending positions are what the file gets, so opening and saving keeps the layout.
 QByteArray writeProject(const CardProject &p);
@@ -26,7 +28,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes);
 // Opening a project at a path, the one way the main window and the command line open one: the
 // card read from the file replaces `current` (replaceOnOpen) with its positions pending, and the
 // background picture it names is read. A picture that cannot be read leaves `current`'s; a file
-// that names none leaves the card without.
+// that names none leaves the card without. With `pictures`, a picture held already is shared.
 enum class ProjectOpenError {
     None,
     Unreadable,  // the file could not be read: `reason` has the system's words
@@ -38,6 +40,7 @@ struct OpenedProject {
     QString reason;       // the system's reason for Unreadable
     QString pictureError; // the picture the card names was not read (the system's reason)
 };
-OpenedProject openProjectAt(const QString &path, const CardProject &current = CardProject::initial());
+OpenedProject openProjectAt(const QString &path, const CardProject &current = CardProject::initial(),
+                            PictureCache *pictures = nullptr);
 
 } // namespace veltrano

@@ -6,38 +6,82 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
 
 namespace veltrano {
 
+namespace {
+#if defined(NAME_MAX)
+constexpr int kNameMax = NAME_MAX;
+#else
+constexpr int kNameMax = 255;
+#endif
+} // namespace
+
+WriteError writeErrorKind(int systemError)
+{
+    switch (systemError) {
+    case 0: return WriteError::None;
+    case ENOSPC:
+#if defined(EDQUOT)
+    case EDQUOT:
+#endif
+    case EFBIG: return WriteError::NoSpace;
+    case EACCES:
+    case EPERM: return WriteError::NoPermission;
+    case EROFS: return WriteError::ReadOnly;
+    case ENOENT:
+    case ENOTDIR: return WriteError::NoFolder;
+    case ENAMETOOLONG: return WriteError::NameTooLong;
+    default: return WriteError::Other;
+    }
+}
+
+namespace {
+WriteResult failed(const platform::SystemError &e)
+{
+    return {writeErrorKind(e.code) == WriteError::None ? WriteError::Other : writeErrorKind(e.code), e.text};
+}
+} // namespace
+
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bool synced)
+{
+    QFileInfo target(path);
+    // A link is followed, so the file it names is replaced and the link stays.
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    const QString finalName = target.absoluteFilePath();
+    // Short whatever the name's length, so a name the system takes is never refused for the
+    // temporary one.
+    const QString partName = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                                               .arg(target.fileName().left(40))
+                                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    // A name the file system cannot hold is refused as such.
+    if (target.fileName().toUtf8().size() > kNameMax)
+        return failed({ENAMETOOLONG, qt_error_string(ENAMETOOLONG)});
+    // A file replaced keeps its permissions; a file system that allocates late reports a full
+    // disk in the synced write, not before.
+    if (const platform::SystemError e = platform::writeNewFile(partName, bytes, synced, finalName))
+        return failed(e);
+    if (const platform::SystemError e = platform::replaceFile(partName, finalName)) {
+        QFile::remove(partName);
+        return failed(e);
+    }
+    if (synced)
+        platform::flushFolder(target.absolutePath());
+    return {};
+}
+
 QString saveFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    // Unbuffered, so a write that finds no room fails here with the system's reason instead of
-    // in a buffer flush whose failure the commit would not see: the old file must survive.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeFileAtomically(path, bytes, true).systemText;
 }
 
 QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(path);
-    const QString part = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.part").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    if (const QString error = platform::writeNewFile(part, bytes); !error.isEmpty())
-        return error;
-    const QString error = platform::replaceFile(part, target.absoluteFilePath());
-    if (!error.isEmpty())
-        QFile::remove(part);
-    return error;
+    return writeFileAtomically(path, bytes, false).systemText;
 }
 
 void syncFolder(const QString &folder) { platform::flushFileSystem(folder); }

@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #if defined(Q_OS_LINUX)
@@ -44,64 +46,84 @@ bool isTerminal(std::FILE *stream)
 #endif
 }
 
-QString writeNewFile(const QString &path, const QByteArray &bytes)
+SystemError writeNewFile(const QString &path, const QByteArray &bytes, bool synced, const QString &modeFrom)
 {
 #if defined(Q_OS_UNIX)
     const QByteArray name = QFile::encodeName(path);
     // Created as any new file is (the umask applies), never over an existing one.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return qt_error_string(errno);
-    const auto fail = [&](int error) {
+        return {errno, qt_error_string(errno)};
+    const auto fail = [&](int error, bool open) {
+        if (open)
+            ::close(fd);
         ::unlink(name.constData());
-        return qt_error_string(error);
+        return SystemError{error, qt_error_string(error)};
     };
+    struct stat old {};
+    if (!modeFrom.isEmpty() && ::stat(QFile::encodeName(modeFrom).constData(), &old) == 0)
+        (void)::fchmod(fd, old.st_mode & 07777);
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, std::size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return fail(error);
-        }
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC, true);
         data += n;
         left -= n;
     }
+    if (synced && ::fsync(fd) != 0)
+        return fail(errno, true);
     if (::close(fd) != 0)
-        return fail(errno);
+        return fail(errno, false);
     return {};
 #else
     QFile file(path);
+    const auto fail = [&file] {
+        const SystemError error{EIO, file.errorString()};
+        file.remove();
+        return error;
+    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.remove();
-        return error;
-    }
+        return {EIO, file.errorString()};
+    if (!modeFrom.isEmpty() && QFileInfo::exists(modeFrom))
+        file.setPermissions(QFile::permissions(modeFrom));
+    if (file.write(bytes) != bytes.size())
+        return fail();
+    if (synced && !file.flush())
+        return fail();
     file.close();
-    if (file.error() != QFileDevice::NoError) {
-        const QString error = file.errorString();
-        file.remove();
-        return error;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return fail();
     return {};
 #endif
 }
 
-QString replaceFile(const QString &from, const QString &to)
+SystemError replaceFile(const QString &from, const QString &to)
 {
 #if defined(Q_OS_UNIX)
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return qt_error_string(errno);
+        return {errno, qt_error_string(errno)};
     return {};
 #else
     std::error_code error;
     std::filesystem::rename(from.toStdWString(), to.toStdWString(), error);
-    return error ? QString::fromLocal8Bit(error.message()) : QString();
+    return error ? SystemError{error.value() ? error.value() : EIO, QString::fromLocal8Bit(error.message())} : SystemError{};
+#endif
+}
+
+void flushFolder(const QString &folder)
+{
+#if defined(Q_OS_UNIX)
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+#else
+    (void)folder; // the system keeps a rename with the file's own data
 #endif
 }
 

@@ -16,11 +16,23 @@ bool runsAsSuperuser();
 // True when `stream` is a terminal, where progress may be rewritten in place.
 bool isTerminal(std::FILE *stream);
 
-// Writes `bytes` into a new file at `path` (refused when it exists), without waiting for the disk.
-// The system's error text, or empty; a failed write leaves no file.
-QString writeNewFile(const QString &path, const QByteArray &bytes);
-// Puts `from` in place of `to` in one step (an existing `to` is replaced). Error text or empty.
-QString replaceFile(const QString &from, const QString &to);
+// A failed call: the error number (errno's values, which <cerrno> names on every system) and the
+// system's own words. Empty on success.
+struct SystemError {
+    int code = 0;
+    QString text;
+    explicit operator bool() const { return code != 0; }
+};
+
+// Writes `bytes` into a new file at `path` (refused when it exists), with the permissions of the
+// file at `modeFrom` where there is one. `synced`: on the disk before this returns, so a full disk
+// that allocates late is reported here. A failed write leaves no file.
+SystemError writeNewFile(const QString &path, const QByteArray &bytes, bool synced = false,
+                         const QString &modeFrom = {});
+// Puts `from` in place of `to` in one step (an existing `to` is replaced).
+SystemError replaceFile(const QString &from, const QString &to);
+// Puts the folder's entries (a file just renamed into it) on the disk.
+void flushFolder(const QString &folder);
 // Puts everything written into the file system of `folder` so far on the disk (Linux: that file
 // system alone; other POSIX systems: all of them; elsewhere: nothing to do beyond the writes).
 void flushFileSystem(const QString &folder);

@@ -36,7 +36,7 @@ constexpr qsizetype kShownChars = 512;
 
 } // namespace
 
-std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent)
+std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent, const AdifOptions &options)
 {
     // Shown only when the read takes more than a moment.
     QProgressDialog progress(QString::fromUtf8("Чтение файла ADIF…"), QString::fromUtf8("Отмена"), 0, 1000, parent);
@@ -47,7 +47,7 @@ std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *par
     AdifResult r = import_adi(path, [&progress](double share) {
         progress.setValue(int(share * 1000));
         return !progress.wasCanceled();
-    });
+    }, options);
     if (r.cancelled)
         return std::nullopt;
     return r;

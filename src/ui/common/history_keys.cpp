@@ -1,6 +1,8 @@
 #include "ui/common/history_keys.h"
 
 #include "core/model/card_history.h"
+#include "core/model/card_project.h"
+#include "core/model/element_table.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -91,11 +93,55 @@ private:
     QPointer<CardHistory> m_history;
 };
 
+class OwnUndoBox final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent *>(e)))
+            e->accept(); // the key goes to the box, not to the window's actions
+        return false;
+    }
+};
+
 void showStep(QAction *a, const char *verb, const QString &step)
 {
     a->setText(step.isEmpty() ? u8(verb) : u8(verb) + QStringLiteral(": ") + step);
 }
 } // namespace
+
+QString stepName(const char *verb, const QString &what) { return u8(verb) + QStringLiteral(": ") + what; }
+
+QString elementName(int element)
+{
+    const ElementSpec &s = elementTable()[std::size_t(element)];
+    if (s.caption)
+        return u8(s.caption);
+    // The four free lines stand captionless in the frame "Дополнительно", top to bottom.
+    return u8("Дополнительно %1").arg(element - index(ElementId::Extra1) + 1);
+}
+
+QString logFieldName(int logIndex)
+{
+    // The column captions above the boxes; the row is the QSO it belongs to.
+    static const char *const kColumns[kLogColumnCount] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
+    const LogFieldSpec &f = logFieldTable()[std::size_t(logIndex)];
+    if (f.row == 0)
+        return QStringLiteral("TO RADIO");
+    return QString::fromLatin1(kColumns[int(f.column)]) + u8(", %1-й QSO").arg(f.row);
+}
+
+QString switchName(Switch s)
+{
+    switch (s) {
+    case Switch::LogOn: return QStringLiteral("LOG");
+    case Switch::SecondRowOn: return u8("2-й QSO");
+    case Switch::LogWhite: return u8("цвет LOG (Ч/Б)");
+    }
+    return {};
+}
 
 UndoActions makeUndoActions(CardHistory &history, QObject *parent)
 {
@@ -119,6 +165,8 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent)
     QObject::connect(a.redo, &QAction::triggered, &history, &QUndoStack::redo);
     return a;
 }
+
+void keepUndoKeysInBox(QWidget *box) { box->installEventFilter(new OwnUndoBox(box)); }
 
 void routeUndoToHistory(QWidget *box, CardHistory &history)
 {

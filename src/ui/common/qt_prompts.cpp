@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace veltrano {
 
@@ -106,6 +107,23 @@ bool QtPrompts::message(QWidget *parent, const QString &title, const QString &te
     else
         box.setStandardButtons(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
+}
+
+Answer QtPrompts::askYesNoCancel(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    // Russian whatever Qt's own translations installed.
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("Да"));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8("Нет"));
+    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
 std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial)

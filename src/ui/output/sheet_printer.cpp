@@ -1,5 +1,6 @@
 #include "ui/output/sheet_printer.h"
 
+#include "core/render/card_export.h"
 #include "core/render/page.h"
 #include "core/render/sheet.h"
 
@@ -13,7 +14,8 @@ QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
     PageWriter page(printer, printer.resolution());
     if (page.begin() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
-    drawSheet(page.painter(), sheet.card, sheet.cardsPerSheet, page.target());
+    // The printer goes through a PDF of its own: a small picture is smoothed first, as for one.
+    drawSheet(page.painter(), withSmoothPicture(sheet.card), sheet.cardsPerSheet, page.target());
     if (page.finish() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
     return {};
