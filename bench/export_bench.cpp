@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         const QString alone = dir.filePath(QStringLiteral("writer.") + exportSuffix(c.format));
         const double exportSeconds = bestSeconds(5, [&] {
             const ExportedFile f = exportCard(card, c.format, 300);
-            return f.error.isEmpty() && saveFileAtomically(ours, f.bytes).isEmpty();
+            return f.ok() && saveFileAtomically(ours, f.bytes).isEmpty();
         }, &ok, fresh);
         const QImage image = renderCard(*c.card, 300);
         const double writerSeconds = bestSeconds(5, [&] {

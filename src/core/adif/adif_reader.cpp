@@ -1,6 +1,7 @@
 #include "core/adif/adif_reader.h"
 
 #include "core/files/item_text.h"
+#include "core/platform/platform.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -10,7 +11,6 @@
 #include <map>
 
 #ifdef __linux__
-#include <sys/mman.h>
 #endif
 
 namespace veltrano {
@@ -996,26 +996,22 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress, const A
         r.openError = f.errorString();
         return r;
     }
-#ifdef __linux__
     // The file is read whole into fresh memory, which costs a page fault every 4 KB; on a
     // virtual machine those faults took longer than the reading itself, so a big file's buffer
-    // asks for huge pages.
+    // asks for huge pages where the system has them.
     const qint64 size = f.size();
     if (size >= (qint64(1) << 21)) {
-        void *mem = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mem != MAP_FAILED) {
-            madvise(mem, size_t(size), MADV_HUGEPAGE);
-            const qint64 got = f.read(static_cast<char *>(mem), size);
+        if (char *mem = platform::takeHugeBuffer(size_t(size))) {
+            const qint64 got = f.read(mem, size);
             AdifResult r;
             if (got == size && f.atEnd())
                 r = readAdif(QByteArray::fromRawData(static_cast<const char *>(mem), qsizetype(size)), progress, options);
-            munmap(mem, size_t(size));
+            platform::releaseHugeBuffer(mem, size_t(size));
             if (got == size && f.atEnd())
                 return r;
             f.seek(0); // changed while being read: read it the plain way
         }
     }
-#endif
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         AdifResult r;

@@ -2,14 +2,13 @@
 
 #include "core/files/save_file.h"
 #include "core/render/card_painter.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
 #include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <deque>
 #include <future>
@@ -27,6 +26,14 @@ void noteCarded(BatchResult &r, const CardContacts &card)
 
 bool goOn(const BatchProgress &progress, int done, int total) { return !progress || progress(done, total); }
 } // namespace
+
+QString FailedCards::join(QChar separator) const
+{
+    QStringList lines;
+    for (const FailedCard &f : *this)
+        lines << (f.reason.isEmpty() ? f.name : f.name + QStringLiteral(": ") + f.reason);
+    return lines.join(separator);
+}
 
 QStringList cardFileNames(const QsoList &log, const QVector<CardContacts> &cards, ExportFormat format)
 {
@@ -76,12 +83,11 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         Encoding oldest = std::move(encoding.front());
         encoding.pop_front();
         const ExportedFile file = oldest.file.get();
-        const QString error =
-            file.error.isEmpty() ? saveFileAtomicallyUnsynced(dir.filePath(oldest.name), file.bytes) : file.error;
-        if (error.isEmpty())
+        const QString error = file.ok() ? saveFileAtomicallyUnsynced(dir.filePath(oldest.name), file.bytes) : file.detail;
+        if (file.ok() && error.isEmpty())
             noteCarded(r, plan.cards[oldest.card]);
         else
-            r.failed.append(QStringLiteral("%1: %2").arg(oldest.name, error));
+            r.failed.append({oldest.name, file.error, error});
         ++done;
         stopped = !goOn(progress, done, total) && done < total;
     };
@@ -116,34 +122,29 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
     BatchResult r;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        r.error = file.errorString();
+        r.error = BatchError::NotWritten;
+        r.errorReason = file.errorString();
         return r;
     }
     {
-        QPdfWriter pdf(&file);
-        pdf.setCreator(QStringLiteral("Veltrano"));
-        pdf.setResolution(kPdfResolution);
-        pdf.setPageSize(QPageSize(QSizeF(kCardImageSize.width() / 96.0, kCardImageSize.height() / 96.0),
-                                  QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            r.error = QStringLiteral("the PDF could not be started");
+        PageWriter pages(file, QSizeF(kCardImageSize), kPdfResolution);
+        if (pages.begin() != PageError::None) {
+            r.error = BatchError::PdfNotStarted;
             return r;
         }
         const int total = int(plan.cards.size());
         for (int k = 0; k < total; ++k) {
             if (k > 0)
-                pdf.newPage();
-            drawCard(painter, composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
-                     QRectF(0, 0, pdf.width(), pdf.height()));
+                pages.newPage();
+            drawCard(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
+                     pages.target());
             noteCarded(r, plan.cards[k]);
             if (!goOn(progress, k + 1, total) && k + 1 < total) {
                 r.cancelled = true;
                 break;
             }
         }
-        painter.end();
+        pages.finish();
     }
     if (r.cancelled || r.made == 0) {
         // Nothing is written for a batch stopped half-way.
@@ -153,15 +154,15 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         return r;
     }
     if (!file.flush() || !file.commit()) {
-        r.error = file.errorString();
+        r.error = BatchError::NotWritten;
+        r.errorReason = file.errorString();
         r.made = 0;
         r.carded.clear();
     }
     return r;
 }
 
-BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const BatchPlan &plan, int perPage,
-                            const QRectF &sheet, const BatchProgress &progress)
+BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress)
 {
     BatchResult r;
     perPage = qBound(1, perPage, 4);
@@ -172,12 +173,12 @@ BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const 
         page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm));
         const bool stop = !goOn(progress, k + 1, total) && k + 1 < total;
         if (page.size() == perPage || k + 1 == total || stop) {
-            if (!first && !device.newPage()) {
-                r.error = QStringLiteral("the printer refused a new page");
+            if (!first && pages.newPage() != PageError::None) {
+                r.error = BatchError::PageRefused;
                 return r;
             }
             first = false;
-            drawSheet(painter, page, QString::number(perPage), sheet);
+            drawSheet(pages.painter(), page, QString::number(perPage), pages.target());
             for (qsizetype j = k + 1 - page.size(); j <= k; ++j)
                 noteCarded(r, plan.cards[j]);
             page.clear();

@@ -9,11 +9,9 @@
 
 #include <functional>
 
-class QPainter;
-class QPagedPaintDevice;
-class QRectF;
-
 namespace veltrano {
+
+class PageWriter;
 
 // The design (a copy: the card being edited never changes) and the cards to make.
 struct BatchPlan {
@@ -27,12 +25,36 @@ struct BatchPlan {
 // Called after each card with the cards done so far; false stops the batch there.
 using BatchProgress = std::function<bool(int done, int total)>;
 
+// A card that was not made or not written.
+struct FailedCard {
+    QString name;
+    ExportError error = ExportError::None; // None: made but not written
+    QString reason; // the export's detail, or the system's words on the write
+};
+
+// The cards that failed, in card order.
+struct FailedCards : QVector<FailedCard> {
+    // "name: reason" for each, for logs and test messages; the user is told through the
+    // windows' and the command line's own words.
+    QString join(QChar separator) const;
+};
+
+// What made the output as a whole fail.
+enum class BatchError {
+    None,
+    PdfNotStarted, // the log's PDF did not start
+    JobRefused,    // the printer did not take the job
+    PageRefused,   // the printer refused a new page
+    NotWritten,    // the log's PDF was made but not written (errorReason: the system's words)
+};
+
 struct BatchResult {
     int made = 0;
     QVector<qsizetype> carded; // the contacts on the cards made, card by card
-    QStringList failed;        // "name: reason", one a card
+    FailedCards failed;
     bool cancelled = false;
-    QString error;             // the output as a whole failed (a PDF not written, a printer)
+    BatchError error = BatchError::None;
+    QString errorReason;
 };
 
 // The file name of every card, in card order, numbered where two would be the same.
@@ -52,9 +74,8 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 // target's place only when all pages are done (a stopped or failed run leaves the old file).
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
 
-// Sheets on a paged device that `painter` has begun: `perPage` (1 to 4) cards a page at the
-// sheet's card slots, the sheet drawn into `sheet` (device units). The caller ends the painter.
-BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const BatchPlan &plan, int perPage,
-                            const QRectF &sheet, const BatchProgress &progress = {});
+// Sheets on pages the caller has begun: `perPage` (1 to 4) cards a page at the sheet's card
+// slots, the sheet drawn into each page's target. The caller finishes the pages.
+BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress = {});
 
 } // namespace veltrano

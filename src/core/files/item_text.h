@@ -1,7 +1,7 @@
 #pragma once
 // Item text: comma-separated Windows-1251 lines, the format of the project file, the settings
 // file and the fixed-layout ADIF lines. Pure functions over bytes and strings.
-#include "core/model/item_number.h"
+#include "core/model/number_text.h"
 
 #include <QByteArray>
 #include <QString>

@@ -32,7 +32,7 @@ struct PositionOut {
 PositionOut positionToWrite(const CardProject &p, E id)
 {
     const CardElement &e = p.element(id);
-    if (p.s_form == 2) {
+    if (positionsPending(p)) {
         const PendingPair &pair = p.pending[std::size_t(index(id))];
         const auto t = parseItemNumber(pair.top);
         const auto l = parseItemNumber(pair.left);
@@ -121,7 +121,7 @@ QByteArray writeProject(const CardProject &p)
     ItemTextWriter w;
     for (E id : kFieldwise)
         w.text(p.element(id).text);
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kLogFieldCount; ++i)
         w.text(p.logField(i));
     w.text(p.pictpath);
     w.text(p.winver);
@@ -180,7 +180,7 @@ QStringList fieldsNotIn1251(const CardProject &p)
         check(name + QString::fromUtf8(" (шрифт)"), e.font_name);
     }
     const char *columns[] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kLogFieldCount; ++i) {
         const LogFieldSpec &f = logFieldTable()[std::size_t(i)];
         check(f.row == 0 ? QStringLiteral("TO RADIO")
                          : QString::fromUtf8("%1, строка %2").arg(QString::fromLatin1(columns[int(f.column)])).arg(f.row),
@@ -197,7 +197,7 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
     ItemSource in(bytes);
     for (E id : kFieldwise)
         p.element(id).text = in.text();
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kLogFieldCount; ++i)
         p.logField(i) = in.text();
     p.pictpath = in.path();
     p.winver = in.text();
@@ -234,27 +234,35 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
         readPair(id);
     if (!in.ok())
         return std::nullopt;
-    p.s_form = 2;
+    markPositionsPending(p);
     return p;
 }
 
-ProjectFileRead readProjectFile(const QString &path)
+OpenedProject openProjectAt(const QString &path, const CardProject &current, PictureCache *pictures)
 {
-    ProjectFileRead r;
+    OpenedProject r;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        r.openError = file.errorString();
+        r.error = ProjectOpenError::Unreadable;
+        r.reason = file.errorString();
         return r;
     }
     const std::optional<CardProject> read = readProject(file.readAll());
-    if (!read)
+    if (!read) {
+        r.error = ProjectOpenError::NotAProject;
         return r;
-    r.project = replaceOnOpen(CardProject::initial(), *read);
+    }
+    r.project = replaceOnOpen(current, *read);
+    CardProject &p = *r.project;
     // The placeholder a card starts with names no picture: nothing to read, nothing to report.
-    if (!r.project->pictpath.isEmpty() && r.project->pictpath != QString::fromUtf8(kPictPathPlaceholder)) {
-        r.project->background = readPicture(r.project->pictpath, &r.pictureError);
-        if (!r.project->background.isNull())
+    if (p.pictpath.isEmpty()) {
+        p.background = QImage();
+    } else if (p.pictpath != QString::fromUtf8(kPictPathPlaceholder)) {
+        QImage picture = pictures ? pictures->read(p.pictpath, &r.pictureError) : readPicture(p.pictpath, &r.pictureError);
+        if (!picture.isNull()) {
+            p.background = std::move(picture);
             r.pictureError.clear();
+        }
     }
     return r;
 }

@@ -10,7 +10,9 @@
 
 namespace veltrano {
 
-// Writes the card. While positions read from a file still wait for the designer (s_form 2),
+class PictureCache;
+
+// Writes the card. While positions read from a file still wait for the designer (s_form pending),
 // those pending positions are what the file gets, so opening and saving keeps the layout.
 QByteArray writeProject(const CardProject &p);
 
@@ -23,13 +25,22 @@ QStringList fieldsNotIn1251(const CardProject &p);
 // applies nothing.
 std::optional<CardProject> readProject(const QByteArray &bytes);
 
-// A project file opened as the main window opens a new card from it, with its background
-// picture: for the commands that draw a card without any window.
-struct ProjectFileRead {
-    std::optional<CardProject> project; // none: openError says why, or it is no card project
-    QString openError;                  // the file could not be read
-    QString pictureError;               // the picture it names was not read: the card goes without
+// Opening a project at a path, the one way the main window and the command line open one: the
+// card read from the file replaces `current` (replaceOnOpen) with its positions pending, and the
+// background picture it names is read. A picture that cannot be read leaves `current`'s; a file
+// that names none leaves the card without. With `pictures`, a picture held already is shared.
+enum class ProjectOpenError {
+    None,
+    Unreadable,  // the file could not be read: `reason` has the system's words
+    NotAProject, // an old format or a damaged file
 };
-ProjectFileRead readProjectFile(const QString &path);
+struct OpenedProject {
+    std::optional<CardProject> project; // set when error is None
+    ProjectOpenError error = ProjectOpenError::None;
+    QString reason;       // the system's reason for Unreadable
+    QString pictureError; // the picture the card names was not read (the system's reason)
+};
+OpenedProject openProjectAt(const QString &path, const CardProject &current = CardProject::initial(),
+                            PictureCache *pictures = nullptr);
 
 } // namespace veltrano

@@ -1,23 +1,33 @@
 #include "core/files/save_file.h"
 
+#include "core/platform/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <climits>
 
 namespace veltrano {
+
+namespace {
+#if defined(NAME_MAX)
+constexpr int kNameMax = NAME_MAX;
+#else
+constexpr int kNameMax = 255;
+#endif
+} // namespace
 
 WriteError writeErrorKind(int systemError)
 {
     switch (systemError) {
     case 0: return WriteError::None;
     case ENOSPC:
+#if defined(EDQUOT)
     case EDQUOT:
+#endif
     case EFBIG: return WriteError::NoSpace;
     case EACCES:
     case EPERM: return WriteError::NoPermission;
@@ -30,10 +40,9 @@ WriteError writeErrorKind(int systemError)
 }
 
 namespace {
-WriteResult failed(int systemError)
+WriteResult failed(const platform::SystemError &e)
 {
-    return {writeErrorKind(systemError) == WriteError::None ? WriteError::Other : writeErrorKind(systemError),
-            qt_error_string(systemError)};
+    return {writeErrorKind(e.code) == WriteError::None ? WriteError::Other : writeErrorKind(e.code), e.text};
 }
 } // namespace
 
@@ -43,55 +52,25 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bo
     // A link is followed, so the file it names is replaced and the link stays.
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget());
-    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray partName = QFile::encodeName(
-        // Short whatever the name's length, so a name the system takes is never refused for
-        // the temporary one.
-        target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                          .arg(target.fileName().left(40))
-                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+    const QString finalName = target.absoluteFilePath();
+    // Short whatever the name's length, so a name the system takes is never refused for the
+    // temporary one.
+    const QString partName = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                                               .arg(target.fileName().left(40))
+                                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     // A name the file system cannot hold is refused as such.
-    if (target.fileName().toUtf8().size() > NAME_MAX)
-        return failed(ENAMETOOLONG);
-    // Created as any new file is (the umask applies), never over an existing one.
-    const int fd = ::open(partName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return failed(errno);
-    const auto fail = [&](int error, bool open) {
-        if (open)
-            ::close(fd);
-        ::unlink(partName.constData());
-        return failed(error);
-    };
-    // A file replaced keeps its permissions.
-    struct stat old {};
-    if (::stat(finalName.constData(), &old) == 0)
-        (void)::fchmod(fd, old.st_mode & 07777);
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : ENOSPC, true);
-        data += n;
-        left -= n;
+    if (target.fileName().toUtf8().size() > kNameMax)
+        return failed({ENAMETOOLONG, qt_error_string(ENAMETOOLONG)});
+    // A file replaced keeps its permissions; a file system that allocates late reports a full
+    // disk in the synced write, not before.
+    if (const platform::SystemError e = platform::writeNewFile(partName, bytes, synced, finalName))
+        return failed(e);
+    if (const platform::SystemError e = platform::replaceFile(partName, finalName)) {
+        QFile::remove(partName);
+        return failed(e);
     }
-    // A file system that allocates late reports a full disk here, not in the write.
-    if (synced && ::fsync(fd) != 0)
-        return fail(errno, true);
-    if (::close(fd) != 0)
-        return fail(errno, false);
-    if (::rename(partName.constData(), finalName.constData()) != 0)
-        return fail(errno, false);
-    if (synced) {
-        const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    if (synced)
+        platform::flushFolder(target.absolutePath());
     return {};
 }
 
@@ -105,15 +84,6 @@ QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes)
     return writeFileAtomically(path, bytes, false).systemText;
 }
 
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        ::sync();
-        return;
-    }
-    ::syncfs(fd);
-    ::close(fd);
-}
+void syncFolder(const QString &folder) { platform::flushFileSystem(folder); }
 
 } // namespace veltrano

@@ -8,7 +8,7 @@ namespace veltrano {
 
 namespace {
 constexpr int kElementTextCount = kElementCount;
-constexpr int kLogTextCount = 11;
+constexpr int kLogTextCount = kLogFieldCount;
 constexpr int kSwitchCount = 3;
 constexpr Switch kSwitches[kSwitchCount] = {Switch::LogOn, Switch::SecondRowOn, Switch::LogWhite};
 

@@ -1,6 +1,6 @@
 #include "core/model/card_project.h"
 
-#include "core/model/item_number.h"
+#include "core/model/number_text.h"
 
 #include <algorithm>
 
@@ -10,19 +10,6 @@ namespace {
 using E = ElementId;
 using C = LogColumn;
 
-const std::array<LogFieldSpec, 11> kLogFields = {{
-    {"to_radio", 0, C::Date, "Text8", "Label16"},
-    {"row1.date", 1, C::Date, "Text9", "Label17"},
-    {"row1.utc", 1, C::Utc, "Text13", "Label18"},
-    {"row1.mhz", 1, C::Mhz, "Text12", "Label21"},
-    {"row1.two_way", 1, C::TwoWay, "Text11", "Label24"},
-    {"row1.rst", 1, C::Rst, "Text10", "Label26"},
-    {"row2.date", 2, C::Date, "Text14", "Label19"},
-    {"row2.utc", 2, C::Utc, "Text18", "Label20"},
-    {"row2.mhz", 2, C::Mhz, "Text17", "Label22"},
-    {"row2.two_way", 2, C::TwoWay, "Text16", "Label23"},
-    {"row2.rst", 2, C::Rst, "Text15", "Label25"},
-}};
 
 // The order `positions` moves the labels in: by label number.
 constexpr std::array<E, kElementCount> kPositionsOrder = {
@@ -30,8 +17,6 @@ constexpr std::array<E, kElementCount> kPositionsOrder = {
     E::Kda, E::Rig, E::Ant, E::Extra1, E::Extra2, E::Extra3, E::Extra4,
 };
 } // namespace
-
-const std::array<LogFieldSpec, 11> &logFieldTable() { return kLogFields; }
 
 QString &logRowField(LogRow &row, LogColumn c)
 {
@@ -47,7 +32,7 @@ QString &logRowField(LogRow &row, LogColumn c)
 
 QString &CardProject::logField(int tableIndex)
 {
-    const LogFieldSpec &f = kLogFields[std::size_t(tableIndex)];
+    const LogFieldSpec &f = logFieldTable()[std::size_t(tableIndex)];
     if (f.row == 0)
         return to_radio;
     return logRowField(rows[std::size_t(f.row - 1)], f.column);
@@ -92,8 +77,8 @@ std::vector<NamedText> allTexts(CardProject &p)
     std::vector<NamedText> out;
     for (const ElementSpec &s : elementTable())
         out.push_back({QString::fromLatin1(s.name), &p.element(s.id).text});
-    for (int i = 0; i < int(kLogFields.size()); ++i)
-        out.push_back({QString::fromLatin1(kLogFields[std::size_t(i)].name), &p.logField(i)});
+    for (int i = 0; i < kLogFieldCount; ++i)
+        out.push_back({QString::fromLatin1(logFieldTable()[std::size_t(i)].name), &p.logField(i)});
     return out;
 }
 
@@ -132,8 +117,16 @@ bool positions(CardProject &p)
             return false;
         p.element(id).left = clampPosition(*left);
     }
-    p.s_form = 1;
+    p.s_form = kPositionsApplied;
     return true;
+}
+
+void markPositionsPending(CardProject &p) { p.s_form = kPositionsPending; }
+
+void applyPendingPositions(CardProject &p)
+{
+    if (positionsPending(p))
+        positions(p);
 }
 
 CardProject replaceOnOpen(const CardProject &current, CardProject read)
@@ -157,7 +150,7 @@ void clearCard(CardProject &p)
 
 void clearLog(CardProject &p)
 {
-    for (int i = 0; i < int(kLogFields.size()); ++i)
+    for (int i = 0; i < kLogFieldCount; ++i)
         p.logField(i).clear();
 }
 

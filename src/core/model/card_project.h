@@ -34,25 +34,19 @@ struct LogRow {
     QString rst;
 };
 
-// The eleven log texts: to_radio, then row 1 and row 2 by column.
-enum class LogColumn { Date, Utc, Mhz, TwoWay, Rst };
-constexpr int kLogColumnCount = 5;
-
-struct LogFieldSpec {
-    const char *name;     // "to_radio", "row1.date", ...
-    int row;              // 0 for to_radio, 1 or 2
-    LogColumn column;     // unused for to_radio
-    const char *editorBox;
-    const char *cardCell;
-};
-// In the order the log_on handler treats the boxes.
-const std::array<LogFieldSpec, 11> &logFieldTable();
-
 // A position pair read from a project file, kept as read until `positions` applies it.
 struct PendingPair {
     QString top;
     QString left;
     bool operator==(const PendingPair &) const = default;
+};
+
+// `s_form`: where the label positions stand. Kept as a number, as the design keeps it; only the
+// functions below (`positions`, `markPositionsPending`) change it.
+enum SForm : int {
+    kPositionsInitial = 0, // nothing opened yet: the labels stand where the program put them
+    kPositionsApplied = 1, // `positions` has applied the pairs a project file gave
+    kPositionsPending = 2, // pairs read from a project file wait for the next composition
 };
 
 // Switch values: 0 off, 1 on, 2 greyed (only a project file gives it).
@@ -69,7 +63,7 @@ struct CardProject {
     QImage background;
     QString winver;
     std::array<PendingPair, kElementCount> pending; // by element
-    int s_form = 0;
+    int s_form = kPositionsInitial; // SForm
 
     CardElement &element(ElementId id) { return elements[std::size_t(index(id))]; }
     const CardElement &element(ElementId id) const { return elements[std::size_t(index(id))]; }
@@ -107,8 +101,13 @@ float clampPosition(double value);
 void resetPositions(CardProject &p);
 
 // Applies the pending pairs to the positions in label-number order; stops at the first pair
-// that is not a number (s_form then stays 2). Returns whether all were applied.
+// that is not a number (s_form then stays pending). Returns whether all were applied.
 bool positions(CardProject &p);
+// The pending pairs were just read: they wait for the next composition.
+void markPositionsPending(CardProject &p);
+inline bool positionsPending(const CardProject &p) { return p.s_form == kPositionsPending; }
+// Applies the pairs if they are pending (the designer's composition); nothing otherwise.
+void applyPendingPositions(CardProject &p);
 
 // Opening a project: the card read from the file replaces the whole model, so every field the
 // file stores comes from it (a field added later cannot be forgotten here). What the file does

@@ -30,10 +30,27 @@ const std::array<ElementSpec, kElementCount> kTable = {{
   {E::Extra4,  "extra4",  "Text43",nullptr,    "Text42","14", false,false,W,    9,   "Label29", 29, "",        240, 152, 14.25, true, true,  K,    "3",         C,   20, 40},
 }};
 // clang-format on
+
+using LC = LogColumn;
+const std::array<LogFieldSpec, kLogFieldCount> kLogFields = {{
+    {"to_radio", 0, LC::Date, "Text8", "Label16"},
+    {"row1.date", 1, LC::Date, "Text9", "Label17"},
+    {"row1.utc", 1, LC::Utc, "Text13", "Label18"},
+    {"row1.mhz", 1, LC::Mhz, "Text12", "Label21"},
+    {"row1.two_way", 1, LC::TwoWay, "Text11", "Label24"},
+    {"row1.rst", 1, LC::Rst, "Text10", "Label26"},
+    {"row2.date", 2, LC::Date, "Text14", "Label19"},
+    {"row2.utc", 2, LC::Utc, "Text18", "Label20"},
+    {"row2.mhz", 2, LC::Mhz, "Text17", "Label22"},
+    {"row2.two_way", 2, LC::TwoWay, "Text16", "Label23"},
+    {"row2.rst", 2, LC::Rst, "Text15", "Label25"},
+}};
 } // namespace
 
 const std::array<ElementSpec, kElementCount> &elementTable() { return kTable; }
 
 const ElementSpec &elementSpec(ElementId id) { return kTable[static_cast<std::size_t>(id)]; }
+
+const std::array<LogFieldSpec, kLogFieldCount> &logFieldTable() { return kLogFields; }
 
 } // namespace veltrano

@@ -48,6 +48,22 @@ const std::array<ElementSpec, kElementCount> &elementTable();
 const ElementSpec &elementSpec(ElementId id);
 inline int index(ElementId id) { return static_cast<int>(id); }
 
+// The log's texts, described once as the elements are: to_radio, then row 1 and row 2 by
+// column. Editor boxes, card cells, the file's order, clearing and checks loop over this table.
+enum class LogColumn { Date, Utc, Mhz, TwoWay, Rst };
+constexpr int kLogColumnCount = 5;
+constexpr int kLogFieldCount = 1 + 2 * kLogColumnCount;
+
+struct LogFieldSpec {
+    const char *name;     // "to_radio", "row1.date", ...
+    int row;              // 0 for to_radio, 1 or 2
+    LogColumn column;     // unused for to_radio
+    const char *editorBox;
+    const char *cardCell;
+};
+// In the order the log_on handler treats the boxes (and the file stores them).
+const std::array<LogFieldSpec, kLogFieldCount> &logFieldTable();
+
 constexpr const char *kInitialFontName = "Times New Roman";
 constexpr const char *kLabelFontName = "Trebuchet MS";
 

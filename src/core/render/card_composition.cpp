@@ -1,9 +1,9 @@
 #include "core/render/card_composition.h"
 
+#include "core/model/number_text.h"
 #include "core/render/face_resolver.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 
 namespace veltrano {
 
@@ -99,10 +99,9 @@ void setLogLayout(CardComposition &c, bool twoRows)
 
 void composeElement(CardText &t, const CardElement &e, ElementId id)
 {
-    bool ok = false;
-    const double size = QLocale().toDouble(e.size_text.trimmed(), &ok);
-    if (ok && size > 0 && size < 2048) // beyond that the font refuses the size
-        t.font.setPointSizeF(size);
+    const std::optional<double> size = readTypedNumber(e.size_text);
+    if (size && *size > 0 && *size < 2048) // beyond that the font refuses the size
+        t.font.setPointSizeF(*size);
     setCardFace(t.font, e.font_name, e.bold, e.italic);
     t.colour = resolveColour(e.color);
     t.visible = !e.text.isEmpty();
@@ -171,7 +170,7 @@ CardComposition composeCard(const CardProject &project, const CardComposition &p
     // Pending positions from a project file count as applied; the caller's model is untouched.
     CardProject positioned;
     const CardProject *pp = &project;
-    if (project.s_form == 2) {
+    if (positionsPending(project)) {
         positioned = project;
         positions(positioned);
         pp = &positioned;

@@ -27,7 +27,7 @@ constexpr QRect kCardArea(8, 0, 521, 329);
 constexpr QRect kCardImageRect(7, 0, 523, 329);
 
 constexpr int kHeaderCount = 6;   // Label8(0)..Label8(5)
-constexpr int kLogCellCount = 11; // in the log field table's order
+constexpr int kLogCellCount = kLogFieldCount; // in the log field table's order
 constexpr int kGridLineCount = 11; // Line5(0)..Line5(10)
 constexpr int kBorderLineCount = 4; // Line3 (top), Line2 (bottom), Line1 (left), Line4 (right)
 
@@ -71,7 +71,7 @@ struct CardComposition {
 // Composes the card. Each step stands alone, and what a step cannot decide stays as `previous`
 // had it: a size that does not read as a number keeps the element's size; a switch at 2 keeps
 // what that switch governs (log shown, layout, header and grid colour). Positions waiting from
-// a project file (s_form 2) are applied to the result as `positions` would apply them; the
+// a project file (s_form pending) are applied to the result as `positions` would apply them; the
 // project itself is never changed.
 CardComposition composeCard(const CardProject &p, const CardComposition &previous);
 

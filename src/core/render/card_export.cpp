@@ -1,14 +1,13 @@
 #include "core/render/card_export.h"
 
 #include "core/render/card_painter.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cstring>
 #include <functional>
@@ -16,28 +15,14 @@
 namespace veltrano {
 
 namespace {
-using Draw = std::function<void(QPainter &, const QRectF &)>;
-
 // One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
-ExportedFile encodePdf(QSizeF sizePx, int dpi, const Draw &draw)
+ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw)
 {
     ExportedFile out;
-    QBuffer buffer(&out.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Veltrano"));
-    pdf.setResolution(dpi);
-    pdf.setPageSize(QPageSize(QSizeF(sizePx.width() / 96.0, sizePx.height() / 96.0), QPageSize::Inch,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        out.error = QStringLiteral("the PDF could not be started");
-        out.bytes.clear();
-        return out;
-    }
-    draw(painter, QRectF(0, 0, pdf.width(), pdf.height()));
-    painter.end();
+    PageError error = PageError::None;
+    out.bytes = onePagePdf(sizePx, dpi, draw, &error);
+    if (error != PageError::None)
+        out.error = ExportError::PdfNotStarted;
     return out;
 }
 } // namespace
@@ -86,11 +71,12 @@ QByteArray encodeBmp(const QImage &image)
 ExportedFile encodeImage(const QImage &image, ExportFormat format)
 {
     if (format == ExportFormat::Bmp)
-        return {encodeBmp(image), {}};
+        return {encodeBmp(image), ExportError::None, {}};
     const QByteArray name = format == ExportFormat::Png ? "png" : format == ExportFormat::Jpeg ? "jpeg" : "bmp";
     ExportedFile out;
     if (!QImageWriter::supportedImageFormats().contains(name)) {
-        out.error = QStringLiteral("no %1 encoder").arg(QString::fromLatin1(name.toUpper()));
+        out.error = ExportError::NoEncoder;
+        out.detail = QString::fromLatin1(name.toUpper());
         return out;
     }
     QBuffer buffer(&out.bytes);
@@ -100,7 +86,8 @@ ExportedFile encodeImage(const QImage &image, ExportFormat format)
         writer.setQuality(kJpegQuality);
     // JPEG keeps no alpha channel, and a white card needs none.
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        out.error = writer.errorString();
+        out.error = ExportError::EncoderFailed;
+        out.detail = writer.errorString();
         out.bytes.clear();
     }
     return out;

@@ -25,9 +25,19 @@ constexpr int kJpegQuality = 90;
 // A PDF page is real size whatever the resolution; this one places texts and lines finely.
 constexpr int kPdfResolution = 1200;
 
+// What kept a file from being made; the caller says it in the user's language.
+enum class ExportError {
+    None,
+    PdfNotStarted, // the PDF writer did not start
+    NoEncoder,     // this Qt has no encoder for the format (detail: its name, "PNG")
+    EncoderFailed, // the encoder refused the picture (detail: the encoder's own words)
+};
+
 struct ExportedFile {
     QByteArray bytes;
-    QString error; // empty on success: the encoder is missing or refused the picture
+    ExportError error = ExportError::None;
+    QString detail;
+    bool ok() const { return error == ExportError::None; }
 };
 
 // A drawn card or sheet as a PNG, JPEG or BMP file.

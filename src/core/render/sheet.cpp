@@ -67,23 +67,4 @@ QImage renderSheet(const CardComposition &card, const QString &cardsPerSheet, do
 
 int cmToPixels(double cm) { return qRound(cm * 96.0 / 2.54); }
 
-double leadingNumber(const QString &text)
-{
-    // Like a BASIC Val(): leading blanks, sign, digits and one point; stops at anything else.
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    bool point = false;
-    while (i < text.size() && (text[i].isDigit() || (text[i] == u'.' && !point))) {
-        point = point || text[i] == u'.';
-        ++i;
-    }
-    bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 } // namespace veltrano

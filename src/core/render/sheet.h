@@ -1,6 +1,7 @@
 #pragma once
 // The print sheet and the preview's measures: pure functions of the card and the texts the user
 // typed. Sheet pixels are designer pixels: one card image is 523 x 329 of them.
+#include "core/model/number_text.h" // leadingNumber, for the zoom texts
 #include "core/render/card_composition.h"
 
 #include <QImage>
@@ -37,8 +38,5 @@ int cmToPixels(double cm);
 // The whole sheet at zoom p per cent, in centimetres.
 constexpr double kSheetWidthCm = 28.18;
 constexpr double kSheetHeightCm = 17.22;
-
-// The number a zoom text begins with ("150 %" gives 150, "abc" gives 0).
-double leadingNumber(const QString &text);
 
 } // namespace veltrano

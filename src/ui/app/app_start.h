@@ -1,36 +1,19 @@
 #pragma once
-// Start-up: the command line, where the program keeps its files, and the first window.
+// Start-up: where the program keeps its files and the first window; a command of the line
+// (cli/) runs instead of any window.
 //
 // A copy of the program in a folder the user may write keeps its settings file and temporary
 // sheet beside the executable. An installed copy, or one in a read-only folder, keeps them in the
 // user's configuration and cache folders and opens its file dialogs in the user's documents
 // folder. The choice is made once here and handed to every window in the AppContext.
-#include "ui/app/cards_command.h"
-#include "ui/app/export_command.h"
+#include "cli/command_line.h"
 #include "ui/common/app_context.h"
 
-#include <QStringList>
-
-#include <optional>
+#include <QString>
 
 namespace veltrano {
 
 class MainWindow;
-
-// veltrano [--version] [FILE.qso]
-// veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
-// veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
-// veltrano --help
-struct CommandLine {
-    bool version = false;
-    bool help = false;
-    QString helpText; // what --help prints
-    CardsRequest cards;
-    QString projectFile;
-    std::optional<ExportRequest> exportRequest;
-    QString error; // not empty: the arguments were not understood
-};
-CommandLine parseCommandLine(const QStringList &arguments);
 
 QString appVersion();
 // The name shared by the desktop entry, the icon, the metainfo and the MIME package.

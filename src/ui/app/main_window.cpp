@@ -91,7 +91,7 @@ void MainWindow::bindControls()
         typing(m_size[std::size_t(i)], stepName("размер", elementName(i)),
                [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; });
     }
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < kLogFieldCount; ++k)
         typing(m_log[std::size_t(k)], stepName("ввод", logFieldName(k)),
                [k](CardProject &p) -> QString & { return p.logField(k); });
     connect(&m_history, &CardHistory::cardChanged, this, &MainWindow::showCardChange);
@@ -146,7 +146,7 @@ void MainWindow::showModel()
         show(m_size[std::size_t(i)], m_p.elements[std::size_t(i)].size_text);
         showElementStyle(i);
     }
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < kLogFieldCount; ++k)
         show(m_log[std::size_t(k)], m_p.logField(k));
     show(m_text23, m_p.pictpath);
     show(m_text37, m_p.winver);
@@ -193,14 +193,15 @@ void MainWindow::logOnHandler()
         return;
     m_check2->setEnabled(v == 1);
     m_check1->setEnabled(v == 1);
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < kLogFieldCount; ++k)
         setLogBoxEditable(k, v == 1);
 }
 
 void MainWindow::secondRowHandler()
 {
-    for (int k = 6; k < 11; ++k)
-        setLogBoxEditable(k, m_p.second_row_on == 1);
+    for (int k = 0; k < kLogFieldCount; ++k)
+        if (logFieldTable()[std::size_t(k)].row == 2)
+            setLogBoxEditable(k, m_p.second_row_on == 1);
 }
 
 void MainWindow::logWhiteHandler()
@@ -293,6 +294,13 @@ void MainWindow::showPicture()
     m_image1->setPixmap(QPixmap::fromImage(img.width() > box.width() || img.height() > box.height()
                                                ? img.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                                : img));
+}
+
+void MainWindow::showOpenedBackground()
+{
+    // The project came with its picture read (or the one so far kept, where it could not be).
+    m_loadedPictPath = m_p.pictpath;
+    showPicture();
 }
 
 void MainWindow::paintEvent(QPaintEvent *e)

@@ -102,6 +102,7 @@ public:
     void showHelp();
     void showAbout();
     void load_background();
+    void showOpenedBackground();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -142,7 +143,7 @@ private:
 
     std::array<QLineEdit *, kElementCount> m_editor{};
     std::array<QLineEdit *, kElementCount> m_size{};
-    std::array<QLineEdit *, 11> m_log{};
+    std::array<QLineEdit *, kLogFieldCount> m_log{};
     SwitchBox *m_check1 = nullptr; // second_row_on
     SwitchBox *m_check2 = nullptr; // log_white
     SwitchBox *m_check3 = nullptr; // log_on

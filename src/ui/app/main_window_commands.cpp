@@ -125,24 +125,20 @@ void MainWindow::open_data()
 
 bool MainWindow::openProject(const QString &path)
 {
-    std::optional<CardProject> read;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        read = readProject(file.readAll());
-    file.close();
-    if (!read) {
+    OpenedProject opened = openProjectAt(path, m_p, &m_pictures);
+    if (!opened.project) {
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8(kBadProject), MessageIcon::Information,
                                MessageButtons::Ok);
         return false;
     }
-    m_p = replaceOnOpen(m_p, *read);
+    m_p = std::move(*opened.project);
+    showOpenedBackground();
     showModel();
     // Each switch's handling runs only where its box changes, in the file's order.
     setSwitch(Switch::LogWhite, m_p.log_white);
     setSwitch(Switch::SecondRowOn, m_p.second_row_on);
     setSwitch(Switch::LogOn, m_p.log_on);
     repaint();
-    load_background();
     setProjectCaption(QFileInfo(path).fileName());
     m_projectPath = path;
     // Another card: what was done to the one before cannot be taken back into it. It is as

@@ -128,7 +128,7 @@ void MainWindow::buildControls()
     for (const LogColumnPlace &c : kLogColumns)
         caption(frame2, c.caption, c.captionLeft, 960, c.width, 255, true);
     const auto &logTable = logFieldTable();
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < kLogFieldCount; ++k) {
         const LogFieldSpec &f = logTable[std::size_t(k)];
         const LogColumnPlace &c = kLogColumns[f.row == 0 ? 0 : std::size_t(int(f.column) + 1)];
         m_log[std::size_t(k)] = box(frame2, f.editorBox, c.boxLeft, f.row == 2 ? 1560 : 1200, c.width);

@@ -4,8 +4,10 @@
 
 #include "core/adif/adif_writer.h"
 #include "core/files/save_file.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
 
@@ -470,23 +472,20 @@ void BatchWindow::run()
         const int perSheet = m_perSheet->currentText().toInt();
         where = u8("на принтере %1").arg(info.printerName());
         work = [plan, printer, perSheet](const BatchProgress &p) {
-            QPainter painter;
+            // Each sheet placed on the paper as "Печать" places it.
+            PageWriter pages(*printer, printer->resolution());
             BatchResult r;
-            if (!painter.begin(printer.get())) {
-                r.error = u8("Принтер не принял задание.");
+            if (pages.begin() != PageError::None) {
+                r.error = BatchError::JobRefused;
                 return r;
             }
-            // The sheet 200 twips right and 400 down from the printable corner, as a sheet prints.
-            const double res = printer->resolution();
-            const QRectF sheet(200.0 / 1440 * res, 400.0 / 1440 * res, kSheetSize.width() / 96.0 * res,
-                               kSheetSize.height() / 96.0 * res);
-            r = paintCardSheets(painter, *printer, *plan, perSheet, sheet, p);
+            r = paintCardSheets(pages, *plan, perSheet, p);
             if (r.cancelled) {
                 printer->abort(); // a stopped print job is not printed half, so no card went out
                 r.made = 0;
                 r.carded.clear();
             }
-            painter.end();
+            pages.finish();
             return r;
         };
     }
@@ -557,13 +556,17 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
     setRunning(false);
     m_model->markSent(r.carded);
     QStringList lines;
-    if (!r.error.isEmpty())
-        lines << u8("Не удалось: %1").arg(r.error);
+    if (r.error != BatchError::None)
+        lines << u8("Не удалось: %1").arg(batchErrorText(r));
     lines << u8("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
     if (r.cancelled)
         lines << u8("Остановлено по команде «Отмена».");
-    if (!r.failed.isEmpty())
-        lines << u8("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
+    if (!r.failed.isEmpty()) {
+        QStringList failed;
+        for (const FailedCard &f : r.failed)
+            failed << failedCardText(f);
+        lines << u8("Не записано: %1").arg(failed.join(QStringLiteral("; ")));
+    }
     for (const QString &w : warnings)
         lines << w + u'.';
     if (m_skippedInLog > 0)

@@ -13,8 +13,7 @@ void DesignerWindow::compose()
 {
     ++m_compositions;
     // Positions a project file left pending reach the model once, at this composition.
-    if (m_p.s_form == 2)
-        positions(m_p);
+    applyPendingPositions(m_p);
     m_card = composeCard(m_p, m_card);
     showComposition();
     update();

@@ -1,5 +1,7 @@
 #include "ui/output/export_dialogs.h"
 
+#include "ui/common/error_texts.h"
+
 #include "core/files/save_file.h"
 #include "ui/common/write_errors.h"
 
@@ -86,7 +88,8 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
     }
 
     const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi) : exportCard(card, format, dpi);
-    const QString error = file.error.isEmpty() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : file.error;
+    const QString error =
+        file.ok() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : exportErrorText(file.error, file.detail);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(parent, QStringLiteral("Veltrano"),
                                QString::fromUtf8("Не удалось экспортировать в файл %1: %2")

@@ -1,10 +1,9 @@
 #include "ui/output/sheet_printer.h"
 
 #include "core/render/card_export.h"
+#include "core/render/page.h"
 #include "core/render/sheet.h"
 
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -12,16 +11,12 @@ namespace veltrano {
 
 QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    PageWriter page(printer, printer.resolution());
+    if (page.begin() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
-    const double dpi = printer.resolution();
-    const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
-                        kSheetSize.height() / 96.0 * dpi);
     // The printer goes through a PDF of its own: a small picture is smoothed first, as for one.
-    drawSheet(painter, withSmoothPicture(sheet.card), sheet.cardsPerSheet, target);
-    if (!painter.end())
+    drawSheet(page.painter(), withSmoothPicture(sheet.card), sheet.cardsPerSheet, page.target());
+    if (page.finish() != PageError::None)
         return QString::fromUtf8("Принтер не принял задание.");
     return {};
 }

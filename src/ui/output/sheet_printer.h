@@ -1,8 +1,7 @@
 #pragma once
-// The sheet on paper: landscape, its top-left 200 twips right and 400 twips down from the
-// printable area's corner, one sheet pixel per 1/96 inch. It is drawn through the card painter at
-// the printer's own resolution: texts and lines as text and vectors, the background picture at
-// its own resolution.
+// The sheet on paper, placed by the page writer (core/render/page.h) and drawn through the card
+// painter at the printer's own resolution: texts and lines as text and vectors, the background
+// picture at its own resolution.
 #include "core/render/card_composition.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/app/export_command.h"
+#include "cli/export_command.h"
 
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
@@ -15,6 +15,17 @@ QString named(const QString &path, const QString &reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
+
+QString exportErrorLine(ExportError error, const QString &detail)
+{
+    switch (error) {
+    case ExportError::None: return {};
+    case ExportError::PdfNotStarted: return QStringLiteral("the PDF could not be started");
+    case ExportError::NoEncoder: return QStringLiteral("no %1 encoder").arg(detail);
+    case ExportError::EncoderFailed: return detail;
+    }
+    return detail;
+}
 
 QString writeFailureLine(const WriteResult &r)
 {
@@ -35,10 +46,10 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
     if (!format)
         return named(r.file, QStringLiteral("unknown format; the name must end in .png, .jpg, .pdf or .bmp"));
-    const ProjectFileRead read = readProjectFile(r.project);
-    if (!read.openError.isEmpty())
-        return named(r.project, read.openError);
-    if (!read.project)
+    const OpenedProject read = openProjectAt(r.project);
+    if (read.error == ProjectOpenError::Unreadable)
+        return named(r.project, read.reason);
+    if (read.error == ProjectOpenError::NotAProject)
         return named(r.project, QStringLiteral("not a card project, or a damaged one"));
     if (!read.pictureError.isEmpty() && warnings)
         *warnings << named(read.project->pictpath, QStringLiteral("background picture left out: ") + read.pictureError);
@@ -48,8 +59,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
                                                        : exportSheet(card, r.cardsPerSheet, *format, dpi);
-    if (!out.error.isEmpty())
-        return named(r.file, out.error);
+    if (!out.ok())
+        return named(r.file, exportErrorLine(out.error, out.detail));
     const WriteResult written = writeFileAtomically(r.file, out.bytes);
     return written.ok() ? QString() : named(r.file, writeFailureLine(written));
 }

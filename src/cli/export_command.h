@@ -1,6 +1,7 @@
 #pragma once
 // `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]`: a card project drawn to an
 // image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
+#include "core/render/card_export.h"
 #include "core/files/save_file.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ struct ExportRequest {
 // The resolutions the command line takes: beyond them a sheet no longer fits in memory.
 constexpr int kMinExportDpi = 24;
 constexpr int kMaxExportDpi = 1200;
+
+// The core's export errors in the command line's words.
+QString exportErrorLine(ExportError error, const QString &detail);
 
 // Writes the file through the atomic writer. Returns empty on success, else one line naming the
 // file at fault and why; `warnings` gets what did not stop the export (a background picture

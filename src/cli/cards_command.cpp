@@ -1,10 +1,11 @@
-#include "ui/app/cards_command.h"
+#include "cli/cards_command.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
-#include "ui/app/export_command.h"
+#include "core/platform/platform.h"
+#include "cli/export_command.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace veltrano {
 
@@ -53,7 +53,7 @@ const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until",
 // one, each only once.
 class Progress {
 public:
-    explicit Progress(const char *what) : m_what(what), m_tty(::isatty(2)) { m_clock.start(); }
+    explicit Progress(const char *what) : m_what(what), m_tty(platform::isTerminal(stderr)) { m_clock.start(); }
     bool operator()(qint64 done, qint64 total)
     {
         if (total <= 0 || done == m_shown)
@@ -172,10 +172,10 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
 int runCardsCommand(const CardsRequest &r)
 {
     // The design, as the main window opens it.
-    const ProjectFileRead read = readProjectFile(r.project);
-    if (!read.openError.isEmpty())
-        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.openError));
-    if (!read.project)
+    const OpenedProject read = openProjectAt(r.project);
+    if (read.error == ProjectOpenError::Unreadable)
+        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.reason));
+    if (read.error == ProjectOpenError::NotAProject)
         return fail(QStringLiteral("%1 is not a card project (an old format or a damaged file).").arg(native(r.project)));
     const CardProject &design = *read.project;
     if (!read.pictureError.isEmpty())
@@ -242,7 +242,10 @@ int runCardsCommand(const CardsRequest &r)
     Progress making("card");
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
-    QStringList failed = made.failed;
+    QStringList failed;
+    for (const FailedCard &f : made.failed)
+        failed << QStringLiteral("%1: %2").arg(f.name, f.error == ExportError::None ? f.reason
+                                                                                   : exportErrorLine(f.error, f.reason));
     bool sentWritten = false;
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {
         SentAdifOptions sent;

@@ -1,0 +1,40 @@
+#pragma once
+// The command line: what the program is asked to do, and the commands that need no window.
+// A layer over the core beside the windows: nothing here includes a widget, so a script's
+// export or cards run needs no display.
+#include "cli/cards_command.h"
+#include "cli/export_command.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace veltrano {
+
+// veltrano [--version] [FILE.qso]
+// veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
+// veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
+// veltrano --help
+struct CommandLine {
+    bool version = false;
+    bool help = false;
+    QString helpText; // what --help prints
+    CardsRequest cards;
+    QString projectFile;
+    std::optional<ExportRequest> exportRequest;
+    QString error; // not empty: the arguments were not understood
+
+    // --export or --cards: a command that draws without any window.
+    bool isCommand() const { return exportRequest.has_value() || cards.requested; }
+};
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// Options QApplication takes for itself; a line without any is answered before it exists.
+bool namesQtOption(const QStringList &args);
+
+// Runs the command of the line (isCommand()) in a running GUI application, which needs no
+// display on the offscreen platform. Reports on stderr and stdout; returns the exit status.
+int runCommand(const CommandLine &commandLine);
+
+} // namespace veltrano

@@ -1,0 +1,90 @@
+#include "core/render/page.h"
+
+#include "core/render/sheet.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace veltrano {
+
+QRectF sheetOnPaper(double dpi)
+{
+    return QRectF(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
+                  kSheetSize.height() / 96.0 * dpi);
+}
+
+struct PageWriter::Pdf {
+    explicit Pdf(QIODevice &out) : writer(&out) {}
+    QPdfWriter writer;
+};
+
+PageWriter::PageWriter(QIODevice &out, QSizeF sizePx, int dpi)
+    : m_pdf(std::make_unique<Pdf>(out)), m_device(&m_pdf->writer), m_painter(std::make_unique<QPainter>())
+{
+    QPdfWriter &pdf = m_pdf->writer;
+    pdf.setCreator(QStringLiteral("Veltrano"));
+    pdf.setResolution(dpi);
+    pdf.setPageSize(QPageSize(QSizeF(sizePx.width() / 96.0, sizePx.height() / 96.0), QPageSize::Inch, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+PageWriter::PageWriter(QPagedPaintDevice &device, double dpi)
+    : m_device(&device), m_painter(std::make_unique<QPainter>()), m_target(sheetOnPaper(dpi))
+{
+    device.setPageOrientation(QPageLayout::Landscape);
+}
+
+PageWriter::~PageWriter()
+{
+    if (m_painter->isActive())
+        m_painter->end();
+}
+
+PageError PageWriter::begin()
+{
+    if (!m_painter->begin(m_device))
+        return PageError::NotStarted;
+    // A PDF page is the drawing's own size: it fills the whole page.
+    if (m_pdf)
+        m_target = QRectF(0, 0, m_pdf->writer.width(), m_pdf->writer.height());
+    return PageError::None;
+}
+
+PageError PageWriter::newPage() { return m_device->newPage() ? PageError::None : PageError::PageRefused; }
+
+QPainter &PageWriter::painter() { return *m_painter; }
+
+PageError PageWriter::finish()
+{
+    if (m_painter->isActive() && !m_painter->end())
+        return PageError::NotFinished;
+    return PageError::None;
+}
+
+QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
+                      PageError *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PageError e;
+    {
+        PageWriter pages(buffer, sizePx, dpi);
+        e = pages.begin();
+        if (e == PageError::None) {
+            draw(pages.painter(), pages.target());
+            e = pages.finish();
+        }
+    }
+    if (error)
+        *error = e;
+    if (e != PageError::None)
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace veltrano

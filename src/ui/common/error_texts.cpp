@@ -1,0 +1,38 @@
+#include "ui/common/error_texts.h"
+
+namespace veltrano {
+
+namespace {
+QString u8(const char *s) { return QString::fromUtf8(s); }
+} // namespace
+
+QString exportErrorText(ExportError error, const QString &detail)
+{
+    switch (error) {
+    case ExportError::None: return {};
+    case ExportError::PdfNotStarted: return u8("файл PDF не удалось начать");
+    case ExportError::NoEncoder: return u8("нет кодировщика %1").arg(detail);
+    case ExportError::EncoderFailed: return detail;
+    }
+    return detail;
+}
+
+QString failedCardText(const FailedCard &card)
+{
+    return QStringLiteral("%1: %2").arg(card.name,
+                                        card.error == ExportError::None ? card.reason : exportErrorText(card.error, card.reason));
+}
+
+QString batchErrorText(const BatchResult &r)
+{
+    switch (r.error) {
+    case BatchError::None: return {};
+    case BatchError::PdfNotStarted: return exportErrorText(ExportError::PdfNotStarted, {});
+    case BatchError::JobRefused: return u8("Принтер не принял задание.");
+    case BatchError::PageRefused: return u8("принтер не принял следующую страницу");
+    case BatchError::NotWritten: return r.errorReason;
+    }
+    return r.errorReason;
+}
+
+} // namespace veltrano
