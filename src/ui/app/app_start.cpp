@@ -7,6 +7,7 @@
 #include "ui/common/prompts.h"
 #include "ui/output/card_output.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -82,31 +83,35 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // A new option is one more addOption here and one more field of CommandLine; runVeltrano
     // answers a request that needs no window before anything needs a display.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Veltrano, a QSL card designer."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Veltrano, генератор QSL карточек."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help."));
+                                  QCoreApplication::translate("CommandLine", "Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and the folders in use."));
+                                     QCoreApplication::translate("CommandLine", "Показать версию и используемые папки."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        QStringLiteral("Draw the card of --project into FILE, without a window; the format follows FILE's suffix "
-                       "(.png, .jpg, .pdf, .bmp)."),
+        QCoreApplication::translate("CommandLine", "Нарисовать карточку проекта --project в файл FILE без окна; формат следует расширению FILE (.png, .jpg, .pdf, .bmp)."),
         QStringLiteral("FILE"));
     const QCommandLineOption project(QStringLiteral("project"),
-                                     QStringLiteral("The card project to draw, or to make the cards of a log with."),
+                                     QCoreApplication::translate("CommandLine", "Проект карточки, которую нарисовать или по которой сделать карточки лога."),
                                      QStringLiteral("CARD.qso"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QStringLiteral("Resolution of image files, %1 to %2 (default %3).")
+                                 QCoreApplication::translate("CommandLine", "Разрешение файлов изображений, от %1 до %2 (по умолчанию %3).")
                                      .arg(kMinExportDpi)
                                      .arg(kMaxExportDpi)
                                      .arg(ExportRequest().dpi),
                                  QStringLiteral("N"));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card."),
+                                   QCoreApplication::translate("CommandLine", "Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4)."),
                                    QStringLiteral("N"));
-    parser.addOptions({help, version, exportTo, project, dpi, sheet});
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Язык окон и сообщений: ru или en (по умолчанию "
+                                                              "выбранный в «Настройке», иначе язык системы)."),
+                                  QStringLiteral("ru|en"));
+    parser.addOptions({help, version, exportTo, project, dpi, sheet, lang});
     addCardsOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "Проект карточки, который открыть."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
     cl.helpText = parser.helpText();
@@ -114,11 +119,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
         cl.error = parser.errorText();
         return cl;
     }
+    if (parser.isSet(lang)) {
+        cl.language = languageFromCode(parser.value(lang));
+        if (!cl.language) {
+            cl.error = QCoreApplication::translate("CommandLine", "--lang: ru или en.");
+            return cl;
+        }
+    }
     cl.help = parser.isSet(help);
     cl.version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        cl.error = QStringLiteral("Only one project file can be opened at a time.");
+        cl.error = QCoreApplication::translate("CommandLine", "Открыть можно только один файл проекта за раз.");
     else if (files.size() == 1)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
@@ -128,43 +140,64 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     if (cl.cards.requested) {
         if (parser.isSet(exportTo) || parser.isSet(sheet))
-            cl.error = QStringLiteral("--export and --sheet do not go with --cards.");
+            cl.error = QCoreApplication::translate("CommandLine", "--export и --sheet не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
-            cl.error = QStringLiteral("--cards takes its design from --project, not as a file to open.");
+            cl.error = QCoreApplication::translate("CommandLine", "--cards берёт оформление из --project, а не из открываемого файла.");
         return cl;
     }
 
     if (!parser.isSet(exportTo)) {
         if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
-            cl.error = QStringLiteral("--project, --dpi and --sheet go with --export or --cards.");
+            cl.error = QCoreApplication::translate("CommandLine", "--project, --dpi и --sheet используются только с --export или --cards.");
         return cl;
     }
     ExportRequest r;
     r.file = parser.value(exportTo);
     r.project = parser.value(project);
     if (!cl.projectFile.isEmpty())
-        cl.error = QStringLiteral("--export takes its project from --project, not as a file to open.");
+        cl.error = QCoreApplication::translate("CommandLine", "--export берёт проект из --project, а не из открываемого файла.");
     else if (r.file.isEmpty())
-        cl.error = QStringLiteral("--export needs the name of the file to write.");
+        cl.error = QCoreApplication::translate("CommandLine", "--export требует имя файла, в который писать.");
     else if (r.project.isEmpty())
-        cl.error = QStringLiteral("--export needs --project CARD.qso.");
+        cl.error = QCoreApplication::translate("CommandLine", "--export требует --project CARD.qso.");
     if (parser.isSet(dpi)) {
         bool ok = false;
         r.dpi = parser.value(dpi).toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            cl.error = QStringLiteral("--dpi must be a whole number from %1 to %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
+            cl.error = QCoreApplication::translate("CommandLine", "--dpi должно быть целым числом от %1 до %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
     }
     if (parser.isSet(sheet)) {
         r.cardsPerSheet = parser.value(sheet);
         if (r.cardsPerSheet.size() != 1 || r.cardsPerSheet[0] < u'1' || r.cardsPerSheet[0] > u'4')
-            cl.error = QStringLiteral("--sheet must be 1, 2, 3 or 4.");
+            cl.error = QCoreApplication::translate("CommandLine", "--sheet должно быть 1, 2, 3 или 4.");
     }
     if (cl.error.isEmpty())
         cl.exportRequest = r;
     return cl;
 }
 
+std::optional<Language> requestedLanguage(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == u"--")
+            break;
+        if ((a == u"--lang" || a == u"-lang") && i + 1 < arguments.size())
+            return languageFromCode(arguments[i + 1]);
+        for (const QString prefix : {QStringLiteral("--lang="), QStringLiteral("-lang=")})
+            if (a.startsWith(prefix))
+                return languageFromCode(a.mid(prefix.size()));
+    }
+    return std::nullopt;
+}
+
+Language speakUsersLanguage(const QStringList &arguments)
+{
+    return installTranslations(chooseLanguage(requestedLanguage(arguments)));
+}
+
 namespace {
+
 int exportAndReport(const ExportRequest &request)
 {
     QStringList warnings;
@@ -184,12 +217,14 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
     if (cl.help) {
         // The usage line names the program as it was started, which Qt knows once it runs.
         QCoreApplication core(argc, argv);
+        speakUsersLanguage(QCoreApplication::arguments());
         print(stdout, parseCommandLine(QCoreApplication::arguments()).helpText);
         return 0;
     }
     if (cl.version) {
         QCoreApplication core(argc, argv);
         setAppIdentity();
+        speakUsersLanguage(QCoreApplication::arguments());
         print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
         return 0;
     }
@@ -199,6 +234,7 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
         setAppIdentity();
+        speakUsersLanguage(QCoreApplication::arguments());
         return cl.exportRequest ? exportAndReport(*cl.exportRequest) : runCardsCommand(cl.cards);
     }
     return std::nullopt;
@@ -247,18 +283,18 @@ QString versionText(const AppContext &ctx)
         return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QString::fromLatin1(file)));
     };
     const auto orNone = [](const QString &path) {
-        return path.isEmpty() ? QStringLiteral("not installed") : QDir::toNativeSeparators(path);
+        return path.isEmpty() ? QCoreApplication::translate("CommandLine", "не установлен") : QDir::toNativeSeparators(path);
     };
     const InstalledFiles installed = findInstalledFiles(ctx.programDir);
     QString text = QStringLiteral("Veltrano %1\n").arg(appVersion());
-    text += QStringLiteral("folders: %1\n")
-                .arg(ctx.settingsDir.isEmpty() ? QStringLiteral("beside the program") : QStringLiteral("per user"));
-    text += QStringLiteral("settings: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
-    text += QStringLiteral("temporary sheet: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
+    text += QCoreApplication::translate("CommandLine", "папки: %1\n")
+                .arg(ctx.settingsDir.isEmpty() ? QCoreApplication::translate("CommandLine", "рядом с программой") : QCoreApplication::translate("CommandLine", "у пользователя"));
+    text += QCoreApplication::translate("CommandLine", "настройки: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
+    text += QCoreApplication::translate("CommandLine", "временный лист: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
     if (!ctx.documentsDir.isEmpty())
-        text += QStringLiteral("file dialogs start in: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
-    text += QStringLiteral("desktop entry: %1\n").arg(orNone(installed.desktopEntry));
-    text += QStringLiteral("icon: %1\n").arg(orNone(installed.icon));
+        text += QCoreApplication::translate("CommandLine", "диалоги файлов открываются в: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
+    text += QCoreApplication::translate("CommandLine", "ярлык в меню: %1\n").arg(orNone(installed.desktopEntry));
+    text += QCoreApplication::translate("CommandLine", "значок: %1\n").arg(orNone(installed.icon));
     return text;
 }
 
@@ -278,7 +314,11 @@ int runVeltrano(int argc, char **argv)
     const QStringList args = localArguments(argc, argv);
     const CommandLine early = parseCommandLine(args);
     if (!early.error.isEmpty() && !namesQtOption(args)) {
-        print(stderr, QStringLiteral("veltrano: %1\n").arg(early.error));
+        // The message in the user's language needs the translations, and they an application.
+        QCoreApplication core(argc, argv);
+        setAppIdentity();
+        speakUsersLanguage(args);
+        print(stderr, QStringLiteral("veltrano: %1\n").arg(parseCommandLine(args).error));
         return 2;
     }
     if (early.error.isEmpty()) {
@@ -288,6 +328,7 @@ int runVeltrano(int argc, char **argv)
 
     QApplication app(argc, argv);
     setAppIdentity();
+    speakUsersLanguage(QCoreApplication::arguments());
     const CommandLine cl = parseCommandLine(QCoreApplication::arguments());
     if (!cl.error.isEmpty()) {
         print(stderr, QStringLiteral("veltrano: %1\n").arg(cl.error));

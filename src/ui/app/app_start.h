@@ -8,6 +8,7 @@
 #include "ui/app/cards_command.h"
 #include "ui/app/export_command.h"
 #include "ui/common/app_context.h"
+#include "ui/common/language.h"
 
 #include <QStringList>
 
@@ -21,8 +22,10 @@ class MainWindow;
 // veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
 // veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
 // veltrano --help
+// Any of them with --lang ru|en: the language of the windows and of the messages.
 struct CommandLine {
     bool version = false;
+    std::optional<Language> language; // --lang
     bool help = false;
     QString helpText; // what --help prints
     CardsRequest cards;
@@ -31,6 +34,12 @@ struct CommandLine {
     QString error; // not empty: the arguments were not understood
 };
 CommandLine parseCommandLine(const QStringList &arguments);
+// --lang as the line names it, read before the rest is understood, so that even a message about
+// the line's other mistakes speaks the language asked for.
+std::optional<Language> requestedLanguage(const QStringList &arguments);
+// The language of everything shown from here on (--lang, the user's choice, the locale), put in
+// force once the application object exists.
+Language speakUsersLanguage(const QStringList &arguments);
 
 QString appVersion();
 // The name shared by the desktop entry, the icon, the metainfo and the MIME package.
