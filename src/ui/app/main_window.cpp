@@ -23,7 +23,7 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kCaptionPrefix = "Генератор QSL карточек, проект: ";
+constexpr const char *kCaptionPrefix = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Генератор QSL карточек, проект: ");
 
 // A box of the card holds one line, as the card's texts do: a pasted line break becomes a
 // blank in the box itself, so box and model never disagree.
@@ -52,7 +52,7 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     installReturnPressesButton(QCoreApplication::instance());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setProjectCaption(QString::fromUtf8("Новый"));
+    setProjectCaption(tr("Новый"));
     buildControls();
     buildMenus();
     bindControls();
@@ -66,7 +66,7 @@ MainWindow::~MainWindow() { delete m_designer; }
 
 void MainWindow::setProjectCaption(const QString &fileName)
 {
-    setWindowTitle(QString::fromUtf8(kCaptionPrefix) + fileName);
+    setWindowTitle(tr(kCaptionPrefix) + fileName);
 }
 
 void MainWindow::bindControls()
@@ -84,17 +84,17 @@ void MainWindow::bindControls()
     const auto typing = [this](QLineEdit *box, const char *what, auto field) {
         routeUndoToHistory(box, m_history);
         connect(box, &QLineEdit::textChanged, this, [this, box, what, field](const QString &t) {
-            m_history.change(QString::fromUtf8(what) + box->objectName(),
+            m_history.change(tr(what) + box->objectName(),
                              [&t, field](CardProject &p) { field(p) = t; }, box->objectName());
         });
     };
     for (int i = 0; i < kElementCount; ++i) {
-        typing(m_editor[std::size_t(i)], "ввод ", [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
-        typing(m_size[std::size_t(i)], "размер ",
+        typing(m_editor[std::size_t(i)], QT_TR_NOOP("ввод "), [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
+        typing(m_size[std::size_t(i)], QT_TR_NOOP("размер "),
                [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; });
     }
     for (int k = 0; k < 11; ++k)
-        typing(m_log[std::size_t(k)], "ввод ", [k](CardProject &p) -> QString & { return p.logField(k); });
+        typing(m_log[std::size_t(k)], QT_TR_NOOP("ввод "), [k](CardProject &p) -> QString & { return p.logField(k); });
     connect(&m_history, &CardHistory::cardChanged, this, &MainWindow::showCardChange);
     connect(m_text23, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_p.pictpath = t;
@@ -174,7 +174,7 @@ void MainWindow::onSwitchChanged(Switch s)
     // A box set to the value the card holds (the card shown after an undo) records nothing
     // and runs the handling all the same.
     const int v = switchBox(s)->value();
-    m_history.change(QStringLiteral("переключатель ") + switchBox(s)->objectName(),
+    m_history.change(tr("переключатель ") + switchBox(s)->objectName(),
                      [s, v](CardProject &p) { p.switchValue(s) = v; });
     switch (s) {
     case Switch::LogOn: logOnHandler(); break;
@@ -328,7 +328,7 @@ void MainWindow::resetDesigner()
         m_designer->deleteLater();
         m_designer = nullptr;
     }
-    m_history.change(QStringLiteral("сброс положений"), [](CardProject &p) { resetPositions(p); });
+    m_history.change(tr("сброс положений"), [](CardProject &p) { resetPositions(p); });
     show();
     hide();
     designer()->output().adoptPreview(preview);

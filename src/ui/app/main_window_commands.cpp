@@ -23,43 +23,43 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kProjectTitle = "Проект карточки";
-constexpr const char *kProjectFilter = "Проект карточки (*.qso)|*.qso";
-constexpr const char *kBadProject = "Старый формат файла или ошибка файла.";
-constexpr const char *kNoColourTarget = "Щелкните мышкой в необходимое окно для изменения цвета";
-constexpr const char *kBackgroundFilter =
-    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*";
+constexpr const char *kProjectTitle = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Проект карточки");
+constexpr const char *kProjectFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Проект карточки (*.qso)|*.qso");
+constexpr const char *kBadProject = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Старый формат файла или ошибка файла.");
+constexpr const char *kNoColourTarget = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Щелкните мышкой в необходимое окно для изменения цвета");
+constexpr const char *kBackgroundFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow",
+    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*");
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
 // Each command is one step of the card's history; the boxes show its texts as it is made.
-void MainWindow::clearCardCommand() { m_history.change(u8("очистка карточки"), clearCard); }
+void MainWindow::clearCardCommand() { m_history.change(tr("очистка карточки"), clearCard); }
 
-void MainWindow::clearLogCommand() { m_history.change(u8("очистка LOG"), clearLog); }
+void MainWindow::clearLogCommand() { m_history.change(tr("очистка LOG"), clearLog); }
 
-void MainWindow::sampleCommand() { m_history.change(u8("пример заполнения"), fillSample); }
+void MainWindow::sampleCommand() { m_history.change(tr("пример заполнения"), fillSample); }
 
 // ---- Project file -------------------------------------------------------------------------
 
 void MainWindow::save_data()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {u8(kProjectTitle), u8(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
     if (path.isEmpty())
         return;
     const QStringList lossy = fieldsNotIn1251(m_p);
     if (!lossy.isEmpty()) {
-        const QString text = u8("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
+        const QString text = tr("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
                                 "они будут записаны как \"?\":\n")
-                             + lossy.join(QStringLiteral(", ")) + u8("\n\nСохранить проект?");
+                             + lossy.join(QStringLiteral(", ")) + tr("\n\nСохранить проект?");
         if (!m_ctx.prompts->message(this, QStringLiteral("Veltrano"), text, MessageIcon::Warning,
                                     MessageButtons::OkCancel))
             return;
     }
     const QString error = saveFileAtomically(path, writeProject(m_p));
     if (!error.isEmpty()) {
-        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8("Проект не сохранён: ") + error,
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Проект не сохранён: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
@@ -90,7 +90,7 @@ void MainWindow::exportSheetCommand() { m_export.exportSheetFile(this, composedC
 
 void MainWindow::open_data()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8(kProjectTitle), u8(kProjectFilter), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr(kProjectTitle), tr(kProjectFilter), {}, {}});
     if (!path.isEmpty())
         openProject(path);
 }
@@ -103,7 +103,7 @@ bool MainWindow::openProject(const QString &path)
         read = readProject(file.readAll());
     file.close();
     if (!read) {
-        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8(kBadProject), MessageIcon::Information,
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr(kBadProject), MessageIcon::Information,
                                MessageButtons::Ok);
         return false;
     }
@@ -127,7 +127,7 @@ void MainWindow::fontCommand()
 {
     QWidget *target = focusWidget();
     if (!target || !isAncestorOf(target)) {
-        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Ошибка"), tr(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     const auto it = std::find(m_editor.begin(), m_editor.end(), target);
@@ -146,7 +146,7 @@ void MainWindow::fontCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const QFont font = *chosen;
-        m_history.change(u8("шрифт ") + target->objectName(), [&](CardProject &p) {
+        m_history.change(tr("шрифт ") + target->objectName(), [&](CardProject &p) {
             CardElement &e = p.elements[i];
             // The face name stays as stored unless the user chose another face.
             if (font.family() != initial.family())
@@ -169,7 +169,7 @@ void MainWindow::colourCommand()
     const bool hasTextColour = target && isAncestorOf(target)
                                && (qobject_cast<QLineEdit *>(target) || qobject_cast<QCheckBox *>(target));
     if (!hasTextColour) {
-        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Ошибка"), tr(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     const auto chosen = m_ctx.prompts->colour(this);
@@ -179,7 +179,7 @@ void MainWindow::colourCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const ColourValue value = colourValueFromRgb(*chosen);
-        m_history.change(u8("цвет ") + target->objectName(), [i, value](CardProject &p) { p.elements[i].color = value; });
+        m_history.change(tr("цвет ") + target->objectName(), [i, value](CardProject &p) { p.elements[i].color = value; });
         return;
     }
     setRoleColour(target, {QPalette::Text, QPalette::WindowText}, *chosen);
@@ -189,19 +189,19 @@ void MainWindow::colourCommand()
 
 void MainWindow::chooseBackground()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), QStringLiteral(".bmp"), {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Фоновый рисунок"), tr(kBackgroundFilter), QStringLiteral(".bmp"), {}});
     if (path.isEmpty())
         return;
     QString error;
     const QImage img = readPicture(path, &error);
     if (img.isNull()) {
-        m_ctx.prompts->message(this, u8("Фоновый рисунок"),
-                               u8("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
+        m_ctx.prompts->message(this, tr("Фоновый рисунок"),
+                               tr("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     // The same picture chosen again changes nothing and makes no step.
-    m_history.change(u8("фоновый рисунок"), [&](CardProject &p) {
+    m_history.change(tr("фоновый рисунок"), [&](CardProject &p) {
         p.background = img;
         p.pictpath = path;
     });
@@ -209,7 +209,7 @@ void MainWindow::chooseBackground()
 
 void MainWindow::removeBackground()
 {
-    m_history.change(u8("удаление рисунка"), [](CardProject &p) {
+    m_history.change(tr("удаление рисунка"), [](CardProject &p) {
         p.background = QImage();
         p.pictpath.clear();
     });
@@ -219,7 +219,7 @@ void MainWindow::removeBackground()
 
 void MainWindow::importAdif()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Импорт ADIF"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Импорт ADIF"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
     disableForDialog();
@@ -236,7 +236,7 @@ void MainWindow::importAdif()
 
 void MainWindow::cardsFromLog()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Карточки по логу"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
     const auto result = readAdifWithProgress(path, this);
@@ -256,7 +256,7 @@ void MainWindow::cardsFromLog()
 
 void MainWindow::applyImported(const QsoRecord &r)
 {
-    m_history.change(u8("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
+    m_history.change(tr("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
 }
 
 // ---- Help ---------------------------------------------------------------------------------
@@ -272,7 +272,7 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    m_ctx.prompts->message(this, u8("О программе"), aboutText(), MessageIcon::Information, MessageButtons::Ok);
+    m_ctx.prompts->message(this, tr("О программе"), aboutText(), MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace veltrano
