@@ -3,6 +3,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,15 +20,15 @@ struct Column {
     int widthTwips;
 };
 const std::array<Column, 9> kColumns = {{
-    {"Позывной", QsoField::Call, 1000},
-    {"Дата", QsoField::QsoDate, 1000},
-    {"Время нач.", QsoField::TimeOn, 1000},
-    {"Время кон.", QsoField::TimeOff, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Позывной"), QsoField::Call, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Дата"), QsoField::QsoDate, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Время нач."), QsoField::TimeOn, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Время кон."), QsoField::TimeOff, 1000},
     {"Mode", QsoField::Mode, 700},
     {"Band", QsoField::Band, 700},
     {"RST tx", QsoField::RstSent, 800},
     {"RST rx", QsoField::RstRcvd, 800},
-    {"Дополнительно", QsoField::Note, 1500},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Дополнительно"), QsoField::Note, 1500},
 }};
 
 // A cell shows at most this many characters: far more than the widest column holds, and a
@@ -39,7 +40,8 @@ constexpr qsizetype kShownChars = 512;
 std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent)
 {
     // Shown only when the read takes more than a moment.
-    QProgressDialog progress(QString::fromUtf8("Чтение файла ADIF…"), QString::fromUtf8("Отмена"), 0, 1000, parent);
+    QProgressDialog progress(QCoreApplication::translate("ImportWindow", "Чтение файла ADIF…"),
+                             QCoreApplication::translate("ImportWindow", "Отмена"), 0, 1000, parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
@@ -64,14 +66,14 @@ QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) cons
 {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 9)
         return {};
-    return QString::fromUtf8(kColumns[std::size_t(section)].heading);
+    return QCoreApplication::translate("ImportWindow", kColumns[std::size_t(section)].heading);
 }
 
 ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Импорт"));
+    setWindowTitle(QCoreApplication::translate("ImportWindow", "Импорт"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(10065), twips(6000));
@@ -109,9 +111,9 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     // gave no contact at all (a file in a form we do not read, for one).
     QStringList notes;
     if (result.records.isEmpty() && !result.blank)
-        notes << QString::fromUtf8("В файле нет ни одного QSO");
+        notes << QCoreApplication::translate("ImportWindow", "В файле нет ни одного QSO");
     if (result.skipped > 0)
-        notes << QString::fromUtf8("Пропущено записей: %1").arg(result.skipped);
+        notes << QCoreApplication::translate("ImportWindow", "Пропущено записей: %1").arg(result.skipped);
     if (!notes.isEmpty()) {
         auto *skipped = new QLabel(notes.join(QStringLiteral(". ")), frame);
         skipped->setObjectName(QStringLiteral("skipped"));

@@ -52,7 +52,7 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
 {
     setObjectName(QStringLiteral("FormCards"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u8("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
+    setWindowTitle(tr("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
     buildControls(log);
     resize(760, 620);
@@ -74,29 +74,29 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_since = named(new QLineEdit, "date_from");
     m_until = named(new QLineEdit, "date_to");
     for (QLineEdit *e : {m_since, m_until}) {
-        e->setPlaceholderText(u8("ДД.ММ.ГГГГ"));
+        e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
     }
     m_band = named(new QComboBox, "band");
-    m_band->addItem(u8("Все"));
+    m_band->addItem(tr("Все"));
     m_band->addItems(m_model->bands());
     m_mode = named(new QComboBox, "mode");
-    m_mode->addItem(u8("Все"));
+    m_mode->addItem(tr("Все"));
     m_mode->addItems(m_model->modes());
     m_call = named(new QLineEdit, "call_filter");
-    m_call->setPlaceholderText(u8("часть позывного"));
+    m_call->setPlaceholderText(tr("часть позывного"));
     m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
-    m_notSent = named(new QCheckBox(u8("Не отправленные")), "not_sent");
-    m_notSent->setToolTip(u8("Только QSO, у которых в логе QSL_SENT не Y"));
-    filters->addWidget(new QLabel(u8("С")));
+    m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
+    m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
+    filters->addWidget(new QLabel(tr("С")));
     filters->addWidget(m_since);
-    filters->addWidget(new QLabel(u8("по")));
+    filters->addWidget(new QLabel(tr("по")));
     filters->addWidget(m_until);
-    filters->addWidget(new QLabel(u8("Диапазон")));
+    filters->addWidget(new QLabel(tr("Диапазон")));
     filters->addWidget(m_band);
-    filters->addWidget(new QLabel(u8("Mode")));
+    filters->addWidget(new QLabel(tr("Вид связи")));
     filters->addWidget(m_mode);
-    filters->addWidget(new QLabel(u8("Позывной")));
+    filters->addWidget(new QLabel(tr("Позывной")));
     filters->addWidget(m_call, 1);
     filters->addWidget(m_notSent);
     top->addLayout(filters);
@@ -115,34 +115,34 @@ void BatchWindow::buildControls(const AdifResult &log)
     top->addWidget(m_list, 1);
 
     auto *checks = new QHBoxLayout;
-    auto *all = named(new QPushButton(u8("Отметить все")), "check_all");
-    auto *none = named(new QPushButton(u8("Снять все")), "check_none");
+    auto *all = named(new QPushButton(tr("Отметить все")), "check_all");
+    auto *none = named(new QPushButton(tr("Снять все")), "check_none");
     m_counts = named(new QLabel, "counts");
     checks->addWidget(all);
     checks->addWidget(none);
     checks->addWidget(m_counts, 1);
     if (log.skipped > 0) {
-        auto *skipped = named(new QLabel(u8("Пропущено записей лога: %1").arg(log.skipped)), "skipped");
-        skipped->setToolTip(u8("Записи без позывного или с испорченным полем"));
+        auto *skipped = named(new QLabel(tr("Пропущено записей лога: %1").arg(log.skipped)), "skipped");
+        skipped->setToolTip(tr("Записи без позывного или с испорченным полем"));
         checks->addWidget(skipped);
     }
     top->addLayout(checks);
 
-    auto *cards = new QGroupBox(u8("Карточки"));
+    auto *cards = new QGroupBox(tr("Карточки"));
     auto *cardsRow = new QHBoxLayout(cards);
-    auto *perContact = named(new QRadioButton(u8("Одна на каждое QSO")), "per_contact");
-    m_perCall = named(new QRadioButton(u8("Одна на позывной (до двух QSO)")), "per_call");
+    auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
+    m_perCall = named(new QRadioButton(tr("Одна на позывной (до двух QSO)")), "per_call");
     perContact->setChecked(true);
     cardsRow->addWidget(perContact);
     cardsRow->addWidget(m_perCall);
     cardsRow->addStretch(1);
     top->addWidget(cards);
 
-    auto *out = new QGroupBox(u8("Вывод"));
+    auto *out = new QGroupBox(tr("Вывод"));
     auto *grid = new QGridLayout(out);
-    m_toFiles = named(new QRadioButton(u8("Файлы изображений")), "to_files");
-    m_toPrinter = named(new QRadioButton(u8("Печать листами")), "to_printer");
-    m_toPdf = named(new QRadioButton(u8("Один файл PDF")), "to_pdf");
+    m_toFiles = named(new QRadioButton(tr("Файлы изображений")), "to_files");
+    m_toPrinter = named(new QRadioButton(tr("Печать листами")), "to_printer");
+    m_toPdf = named(new QRadioButton(tr("Один файл PDF")), "to_pdf");
     m_toFiles->setChecked(true);
     m_format = named(new QComboBox, "format");
     m_format->addItems({"PNG", "JPEG", "PDF", "BMP"}); // in the export dialog's order
@@ -151,24 +151,24 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_dpi->addItem(QString::number(dpi));
     m_dpi->setCurrentText(QString::number(kDefaultExportDpi));
     m_folder = named(new QLineEdit, "out_dir");
-    m_folder->setPlaceholderText(u8("папка для файлов"));
+    m_folder->setPlaceholderText(tr("папка для файлов"));
     auto *choose = named(new QPushButton(u8("…")), "choose_dir");
-    choose->setToolTip(u8("Выбрать папку"));
+    choose->setToolTip(tr("Выбрать папку"));
     choose->setMaximumWidth(32);
     m_perSheet = named(new QComboBox, "sheet_count");
     m_perSheet->addItems({"1", "2", "3", "4"});
     m_perSheet->setCurrentIndex(3);
-    m_writeSent = named(new QCheckBox(u8("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
+    m_writeSent = named(new QCheckBox(tr("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
     grid->addWidget(m_toFiles, 0, 0);
-    grid->addWidget(new QLabel(u8("Формат")), 0, 1);
+    grid->addWidget(new QLabel(tr("Формат")), 0, 1);
     grid->addWidget(m_format, 0, 2);
-    grid->addWidget(new QLabel(u8("Разрешение, dpi")), 0, 3);
+    grid->addWidget(new QLabel(tr("Разрешение, dpi")), 0, 3);
     grid->addWidget(m_dpi, 0, 4);
-    grid->addWidget(new QLabel(u8("Папка")), 1, 1);
+    grid->addWidget(new QLabel(tr("Папка")), 1, 1);
     grid->addWidget(m_folder, 1, 2, 1, 3);
     grid->addWidget(choose, 1, 5);
     grid->addWidget(m_toPrinter, 2, 0);
-    grid->addWidget(new QLabel(u8("Карточек на листе")), 2, 1);
+    grid->addWidget(new QLabel(tr("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
     grid->addWidget(m_writeSent, 4, 0, 1, 6);
@@ -178,10 +178,10 @@ void BatchWindow::buildControls(const AdifResult &log)
     auto *bottom = new QHBoxLayout;
     m_progress = named(new QProgressBar, "progress");
     m_progress->setValue(0);
-    m_run = named(new QPushButton(u8("Создать")), "run");
-    m_cancel = named(new QPushButton(u8("Отмена")), "cancel");
+    m_run = named(new QPushButton(tr("Создать")), "run");
+    m_cancel = named(new QPushButton(tr("Отмена")), "cancel");
     m_cancel->setEnabled(false);
-    auto *close = named(new QPushButton(u8("Закрыть")), "close");
+    auto *close = named(new QPushButton(tr("Закрыть")), "close");
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_run);
     bottom->addWidget(m_cancel);
@@ -239,12 +239,12 @@ void BatchWindow::applyFilter()
 
 void BatchWindow::showCounts()
 {
-    m_counts->setText(u8("Показано QSO: %1, отмечено: %2").arg(m_model->rowCount()).arg(m_model->checkedShown()));
+    m_counts->setText(tr("Показано QSO: %1, отмечено: %2").arg(m_model->rowCount()).arg(m_model->checkedShown()));
 }
 
 void BatchWindow::chooseFolder()
 {
-    const QString dir = m_ctx.prompts->folder(this, u8("Папка для карточек"), m_folder->text());
+    const QString dir = m_ctx.prompts->folder(this, tr("Папка для карточек"), m_folder->text());
     if (!dir.isEmpty())
         m_folder->setText(QDir::toNativeSeparators(dir));
 }
@@ -267,7 +267,7 @@ void BatchWindow::cancel()
         return;
     m_stop = true;
     m_cancel->setEnabled(false);
-    m_summary->setText(u8("Остановка после текущей карточки…"));
+    m_summary->setText(tr("Остановка после текущей карточки…"));
 }
 
 void BatchWindow::run()
@@ -276,11 +276,11 @@ void BatchWindow::run()
         return;
     Prompts &ask = *m_ctx.prompts;
     const auto tell = [this, &ask](const QString &text) {
-        ask.message(this, u8("Карточки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
+        ask.message(this, tr("Карточки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
     };
     const QVector<qsizetype> chosen = m_model->chosen();
     if (chosen.isEmpty()) {
-        tell(u8("Не отмечено ни одного QSO."));
+        tell(tr("Не отмечено ни одного QSO."));
         return;
     }
     auto plan = std::make_shared<BatchPlan>();
@@ -297,48 +297,48 @@ void BatchWindow::run()
     if (out == Output::Files) {
         const QString folder = QDir::fromNativeSeparators(m_folder->text().trimmed());
         if (folder.isEmpty()) {
-            tell(u8("Укажите папку для файлов карточек."));
+            tell(tr("Укажите папку для файлов карточек."));
             return;
         }
         const ExportFormat format = *exportFormatFor(m_format->currentText());
         const QStringList existing = existingCardFiles(plan->log, plan->cards, format, folder);
         if (!existing.isEmpty()
-            && !ask.message(this, u8("Карточки по логу"),
-                            u8("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
+            && !ask.message(this, tr("Карточки по логу"),
+                            tr("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
                                 .arg(existing.size())
                                 .arg(existing.first()),
                             MessageIcon::Question, MessageButtons::OkCancel))
             return;
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
-            tell(u8("В папку %1 нельзя записать файлы.").arg(QDir::toNativeSeparators(folder)));
+            tell(tr("В папку %1 нельзя записать файлы.").arg(QDir::toNativeSeparators(folder)));
             return;
         }
-        where = u8("в папке %1").arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
+        where = tr("в папке %1").arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
         work = [plan, folder, format, dpi](const BatchProgress &p) {
             return writeCardImages(*plan, folder, format, dpi, p);
         };
     } else if (out == Output::Pdf) {
-        const QString path = ask.saveFile(this, {u8("Карточки в PDF"), u8("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
+        const QString path = ask.saveFile(this, {tr("Карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
         if (path.isEmpty())
             return;
-        where = u8("в файле %1").arg(QDir::toNativeSeparators(path));
+        where = tr("в файле %1").arg(QDir::toNativeSeparators(path));
         work = [plan, path](const BatchProgress &p) { return writeCardPdf(*plan, path, p); };
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            tell(u8("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
+            tell(tr("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
             return;
         }
         auto printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
         printer->setPageOrientation(QPageLayout::Landscape);
-        printer->setDocName(u8("Карточки QSL"));
+        printer->setDocName(tr("Карточки QSL"));
         const int perSheet = m_perSheet->currentText().toInt();
-        where = u8("на принтере %1").arg(info.printerName());
+        where = tr("на принтере %1").arg(info.printerName());
         work = [plan, printer, perSheet](const BatchProgress &p) {
             QPainter painter;
             BatchResult r;
             if (!painter.begin(printer.get())) {
-                r.error = u8("Принтер не принял задание.");
+                r.error = tr("Принтер не принял задание.");
                 return r;
             }
             // The sheet 200 twips right and 400 down from the printable corner, as a sheet prints.
@@ -354,12 +354,12 @@ void BatchWindow::run()
     }
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
-        const QString sent = ask.saveFile(this, {u8("ADIF отправленных QSL"), u8("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
+        const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
         if (sent.isEmpty())
             return;
         if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()
             || (QFileInfo::exists(sent) && QFileInfo(sent).canonicalFilePath() == QFileInfo(m_logPath).canonicalFilePath())) {
-            tell(u8("Это файл самого лога. Отправленные QSL записываются в новый файл."));
+            tell(tr("Это файл самого лога. Отправленные QSL записываются в новый файл."));
             return;
         }
         m_sentPath = sent;
@@ -368,7 +368,7 @@ void BatchWindow::run()
     const int total = int(plan->cards.size());
     m_progress->setRange(0, total);
     m_progress->setValue(0);
-    m_summary->setText(u8("Создаётся карточек: %1…").arg(total));
+    m_summary->setText(tr("Создаётся карточек: %1…").arg(total));
     m_stop = false;
     setRunning(true);
     auto result = std::make_shared<BatchResult>();
@@ -398,16 +398,16 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total)
     setRunning(false);
     QStringList lines;
     if (!r.error.isEmpty())
-        lines << u8("Не удалось: %1").arg(r.error);
-    lines << u8("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
+        lines << tr("Не удалось: %1").arg(r.error);
+    lines << tr("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
     if (r.cancelled)
-        lines << u8("Остановлено по команде «Отмена».");
+        lines << tr("Остановлено по команде «Отмена».");
     if (!r.failed.isEmpty())
-        lines << u8("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
+        lines << tr("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
     if (m_skippedInLog > 0)
-        lines << u8("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
+        lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty() && !r.carded.isEmpty())
-        lines << u8("Отправленные QSL записаны в %1.").arg(QDir::toNativeSeparators(m_sentPath));
+        lines << tr("Отправленные QSL записаны в %1.").arg(QDir::toNativeSeparators(m_sentPath));
     m_summary->setText(lines.join(u'\n'));
     emit finished();
 }

@@ -3,6 +3,7 @@
 #include "core/model/card_history.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,7 +14,6 @@
 namespace veltrano {
 
 namespace {
-QString u8(const char *s) { return QString::fromUtf8(s); }
 
 const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
 const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
@@ -93,7 +93,8 @@ private:
 
 void showStep(QAction *a, const char *verb, const QString &step)
 {
-    a->setText(step.isEmpty() ? u8(verb) : u8(verb) + QStringLiteral(": ") + step);
+    const QString v = QCoreApplication::translate("UndoActions", verb);
+    a->setText(step.isEmpty() ? v : v + QStringLiteral(": ") + step);
 }
 } // namespace
 
@@ -105,8 +106,8 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent)
     a.undo->setShortcuts(kUndoKeys);
     a.redo->setShortcuts(kRedoKeys);
     const auto show = [a, &history] {
-        showStep(a.undo, "Отменить", history.undoText());
-        showStep(a.redo, "Повторить", history.redoText());
+        showStep(a.undo, QT_TRANSLATE_NOOP("UndoActions", "Отменить"), history.undoText());
+        showStep(a.redo, QT_TRANSLATE_NOOP("UndoActions", "Повторить"), history.redoText());
         a.undo->setEnabled(history.canUndo());
         a.redo->setEnabled(history.canRedo());
     };

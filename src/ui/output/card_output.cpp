@@ -6,6 +6,7 @@
 #include "core/render/sheet.h"
 #include "ui/output/preview_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
@@ -13,7 +14,7 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kBmpFilter = "Точечный рисунок (*.bmp)|*.bmp";
+constexpr const char *kBmpFilter = QT_TRANSLATE_NOOP("CardOutput", "Точечный рисунок (*.bmp)|*.bmp");
 } // namespace
 
 QString saveBmp(const QImage &image, const QString &path) { return saveFileAtomically(path, encodeBmp(image)); }
@@ -68,7 +69,7 @@ bool CardOutput::GetShot()
         m_preview->sheetRewritten(m_sheet, m_printed);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось записать временный файл листа ")
+                               QCoreApplication::translate("CardOutput", "Не удалось записать временный файл листа ")
                                    + QDir::toNativeSeparators(sheetFilePath()) + QStringLiteral(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return false;
@@ -96,13 +97,13 @@ void CardOutput::saveCard()
     m_owner->repaint();
     GetShot();
     const QString path =
-        m_ctx.prompts->saveFile(m_owner, {QString(), QString::fromUtf8(kBmpFilter), QStringLiteral("bmp"), {}});
+        m_ctx.prompts->saveFile(m_owner, {QString(), QCoreApplication::translate("CardOutput", kBmpFilter), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_card, path);
     if (!error.isEmpty())
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось сохранить изображение карточки: ") + error,
+                               QCoreApplication::translate("CardOutput", "Не удалось сохранить изображение карточки: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
 }
 

@@ -48,7 +48,7 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Печать"));
+    setWindowTitle(tr("Печать"));
     resize(twips(11055), twips(7575));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, resolveColour(kAppWorkspace));
@@ -68,13 +68,13 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
     QPalette fp = m_frame1->palette();
     fp.setColor(QPalette::Window, resolveColour(kSystemColourBase + 15));
     m_frame1->setPalette(fp);
-    auto *print = new QPushButton(QString::fromUtf8("Печать"), m_frame1);
+    auto *print = new QPushButton(tr("Печать"), m_frame1);
     print->setObjectName(QStringLiteral("Command1"));
     print->setGeometry(twips(480), twips(240), twips(1095), twips(375));
-    auto *save = new QPushButton(QString::fromUtf8("Сохранить"), m_frame1);
+    auto *save = new QPushButton(tr("Сохранить"), m_frame1);
     save->setObjectName(QStringLiteral("Command3"));
     save->setGeometry(twips(1800), twips(240), twips(1095), twips(375));
-    save->setToolTip(QString::fromUtf8("Сохранить лист в BMP файл"));
+    save->setToolTip(tr("Сохранить лист в BMP файл"));
     m_combo1 = new QComboBox(m_frame1);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
@@ -216,19 +216,19 @@ void PreviewWindow::printSheet()
 {
     const QString error = printOnDefaultPrinter(m_printed);
     if (!error.isEmpty())
-        m_ctx.prompts->message(this, QString::fromUtf8("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void PreviewWindow::saveSheet()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {QString(), QString::fromUtf8("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
+        this, {QString(), tr("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_sheet, path);
     if (!error.isEmpty())
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось сохранить лист: ") + error, MessageIcon::Warning,
+                               tr("Не удалось сохранить лист: ") + error, MessageIcon::Warning,
                                MessageButtons::Ok);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/render/sheet.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -14,13 +15,13 @@ QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QString::fromUtf8("Принтер не принял задание.");
+        return QCoreApplication::translate("SheetPrinter", "Принтер не принял задание.");
     const double dpi = printer.resolution();
     const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
                         kSheetSize.height() / 96.0 * dpi);
     drawSheet(painter, sheet.card, sheet.cardsPerSheet, target);
     if (!painter.end())
-        return QString::fromUtf8("Принтер не принял задание.");
+        return QCoreApplication::translate("SheetPrinter", "Принтер не принял задание.");
     return {};
 }
 
@@ -29,10 +30,10 @@ QString printOnDefaultPrinter(const PrintedSheet &sheet)
     // The printer is looked up only when the user prints.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return QString::fromUtf8("Принтер по умолчанию не найден. Установите принтер и повторите печать.");
+        return QCoreApplication::translate("SheetPrinter", "Принтер по умолчанию не найден. Установите принтер и повторите печать.");
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
-        return QString::fromUtf8("Принтер по умолчанию недоступен.");
+        return QCoreApplication::translate("SheetPrinter", "Принтер по умолчанию недоступен.");
     return printSheet(printer, sheet);
 }
 
