@@ -6,6 +6,7 @@
 #include "core/files/save_file.h"
 #include "ui/app/export_command.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,17 +43,25 @@ public:
         if (m_tty) {
             if (last || m_clock.elapsed() >= 200) {
                 m_clock.restart();
-                say(stderr, QStringLiteral("\r%1 %2 of %3").arg(QLatin1String(m_what)).arg(done).arg(total));
+                say(stderr, QStringLiteral("\r") + line(done, total));
                 if (last)
                     say(stderr, QStringLiteral("\n"));
             }
         } else if (total > 0 && (last || done * 10 / total != (done - 1) * 10 / total)) {
-            say(stderr, QStringLiteral("%1 %2 of %3\n").arg(QLatin1String(m_what)).arg(done).arg(total));
+            say(stderr, line(done, total) + QStringLiteral("\n"));
         }
         return true;
     }
 
 private:
+    QString line(int done, int total) const
+    {
+        return QCoreApplication::translate("CommandLine", "%1 %2 из %3")
+            .arg(QCoreApplication::translate("CommandLine", m_what))
+            .arg(done)
+            .arg(total);
+    }
+
     const char *m_what;
     bool m_tty;
     QElapsedTimer m_clock;
@@ -62,21 +71,21 @@ private:
 void addCardsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), QString::fromLatin1(description));
+        QCommandLineOption o(QString::fromLatin1(name), QCoreApplication::translate("CommandLine", description));
         if (value)
             o.setValueName(QString::fromLatin1(value));
         parser.addOption(o);
     };
-    add("cards", "Make a card for each contact of an ADIF log (no window).", "LOG.adi");
-    add("out", "Folder for the card files (made when missing).", "DIR");
-    add("format", "png, jpg, bmp or pdf (default png).", "FORMAT");
-    add("per-call", "One card per call sign, up to two contacts on it.");
-    add("since", "Only contacts on or after this date.", "YYYYMMDD");
-    add("until", "Only contacts on or before this date.", "YYYYMMDD");
-    add("band", "Only contacts on this band (20M, 2M, 70CM...).", "B");
-    add("not-sent", "Only contacts whose QSL_SENT is not Y.");
-    add("sent-adif", "Write the contacts that got a card, marked as sent, to this new ADIF file.", "FILE");
-    add("overwrite", "Replace card files (and the sent ADIF file) that exist already.");
+    add("cards", QT_TRANSLATE_NOOP("CommandLine", "Сделать карточку на каждое QSO лога ADIF (без окна)."), "LOG.adi");
+    add("out", QT_TRANSLATE_NOOP("CommandLine", "Папка для файлов карточек (создаётся, если её нет)."), "DIR");
+    add("format", QT_TRANSLATE_NOOP("CommandLine", "png, jpg, bmp или pdf (по умолчанию png)."), "FORMAT");
+    add("per-call", QT_TRANSLATE_NOOP("CommandLine", "Одна карточка на позывной, до двух QSO на ней."));
+    add("since", QT_TRANSLATE_NOOP("CommandLine", "Только QSO с этой даты включительно."), "YYYYMMDD");
+    add("until", QT_TRANSLATE_NOOP("CommandLine", "Только QSO по эту дату включительно."), "YYYYMMDD");
+    add("band", QT_TRANSLATE_NOOP("CommandLine", "Только QSO на этом диапазоне (20M, 2M, 70CM...)."), "B");
+    add("not-sent", QT_TRANSLATE_NOOP("CommandLine", "Только QSO, у которых QSL_SENT не Y."));
+    add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать QSO, получившие карточку, с отметкой об отправке в этот новый файл ADIF."), "FILE");
+    add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
 }
 
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
@@ -87,27 +96,27 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
     if (!r.requested) {
         for (const char *name : kCardsOnly)
             if (set(name))
-                return QStringLiteral("--%1 is used only with --cards.").arg(QLatin1String(name));
+                return QCoreApplication::translate("CommandLine", "--%1 используется только с --cards.").arg(QLatin1String(name));
         return {};
     }
     r.log = value("cards");
     r.project = value("project");
     r.out = value("out");
     if (r.project.isEmpty())
-        return QStringLiteral("--cards needs --project CARD.qso.");
+        return QCoreApplication::translate("CommandLine", "--cards требует --project CARD.qso.");
     if (r.out.isEmpty())
-        return QStringLiteral("--cards needs --out DIR.");
+        return QCoreApplication::translate("CommandLine", "--cards требует --out DIR.");
     if (set("format")) {
         const auto format = exportFormatFor(value("format"));
         if (!format)
-            return QStringLiteral("--format must be png, jpg, bmp or pdf, not \"%1\".").arg(value("format"));
+            return QCoreApplication::translate("CommandLine", "--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
         r.format = exportSuffix(*format);
     }
     if (set("dpi")) {
         bool ok = false;
         r.dpi = value("dpi").toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            return QStringLiteral("--dpi must be a whole number from %1 to %2, not \"%3\".")
+            return QCoreApplication::translate("CommandLine", "--dpi должно быть целым числом от %1 до %2, а не \"%3\".")
                 .arg(kMinExportDpi)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
@@ -117,7 +126,7 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
             continue;
         const auto d = parseDateBound(value(name));
         if (!d || d->isEmpty())
-            return QStringLiteral("--%1 must be a date as YYYYMMDD, not \"%2\".").arg(QLatin1String(name), value(name));
+            return QCoreApplication::translate("CommandLine", "--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
         *field = *d;
     }
     r.band = value("band").trimmed();
@@ -133,19 +142,19 @@ int runCardsCommand(const CardsRequest &r)
     // The design, as the main window opens it.
     const ProjectFileRead read = readProjectFile(r.project);
     if (!read.openError.isEmpty())
-        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.openError));
+        return fail(QCoreApplication::translate("CommandLine", "не удалось прочитать проект %1: %2").arg(native(r.project), read.openError));
     if (!read.project)
-        return fail(QStringLiteral("%1 is not a card project (an old format or a damaged file).").arg(native(r.project)));
+        return fail(QCoreApplication::translate("CommandLine", "%1 не проект карточки (старый формат или повреждённый файл).").arg(native(r.project)));
     const CardProject &design = *read.project;
     if (!read.pictureError.isEmpty())
-        say(stderr, QStringLiteral("veltrano: the background picture %1 was not read (%2): the cards have none.\n")
+        say(stderr, QCoreApplication::translate("CommandLine", "veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
                         .arg(native(design.pictpath), read.pictureError));
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the log %1: %2").arg(native(r.log), logFile.errorString()));
+        return fail(QCoreApplication::translate("CommandLine", "не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
     logFile.close();
-    Progress reading("reading the log:");
+    Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); });
 
     ContactFilter filter;
@@ -169,23 +178,23 @@ int runCardsCommand(const CardsRequest &r)
     if (!r.sentAdif.isEmpty()) {
         const QFileInfo sent(r.sentAdif), logInfo(r.log);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
-            return fail(QStringLiteral("--sent-adif names the log itself (%1); give a new file.").arg(native(r.sentAdif)));
+            return fail(QCoreApplication::translate("CommandLine", "--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
         if (sent.exists() && !r.overwrite)
-            return fail(QStringLiteral("%1 exists already; --overwrite replaces it.").arg(native(r.sentAdif)));
+            return fail(QCoreApplication::translate("CommandLine", "%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
     if (!r.overwrite) {
         const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
         if (!existing.isEmpty())
-            return fail(QStringLiteral("%1 card file(s) exist already in %2 (%3); --overwrite replaces them.")
+            return fail(QCoreApplication::translate("CommandLine", "в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.")
                             .arg(existing.size())
                             .arg(native(r.out), existing.first()));
     }
     if (!QDir().mkpath(r.out))
-        return fail(QStringLiteral("cannot make the output folder %1.").arg(native(r.out)));
+        return fail(QCoreApplication::translate("CommandLine", "не удалось создать папку вывода %1.").arg(native(r.out)));
     if (!QFileInfo(r.out).isWritable())
-        return fail(QStringLiteral("cannot write into the output folder %1.").arg(native(r.out)));
+        return fail(QCoreApplication::translate("CommandLine", "в папку вывода %1 нельзя записать файлы.").arg(native(r.out)));
 
-    Progress making("card");
+    Progress making(QT_TRANSLATE_NOOP("CommandLine", "карточка"));
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
     QStringList failed = made.failed;
@@ -195,18 +204,18 @@ int runCardsCommand(const CardsRequest &r)
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
     }
     for (const QString &f : failed)
-        say(stderr, QStringLiteral("veltrano: not written: %1\n").arg(f));
+        say(stderr, QCoreApplication::translate("CommandLine", "veltrano: не записано: %1\n").arg(f));
 
-    QString summary = QStringLiteral("%1 card(s) made in %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
+    QString summary = QCoreApplication::translate("CommandLine", "создано карточек: %1 в %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
     QStringList notes;
     if (log.records.size() > chosen.size())
-        notes << QStringLiteral("%1 contact(s) left out by the filters").arg(log.records.size() - chosen.size());
+        notes << QCoreApplication::translate("CommandLine", "QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
     if (log.skipped > 0)
-        notes << QStringLiteral("%1 log record(s) skipped (no call sign or a broken field)").arg(log.skipped);
+        notes << QCoreApplication::translate("CommandLine", "пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
     if (!made.failed.isEmpty())
-        notes << QStringLiteral("%1 card(s) failed").arg(made.failed.size());
+        notes << QCoreApplication::translate("CommandLine", "не удалось сделать карточек: %1").arg(made.failed.size());
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty() && failed.size() == made.failed.size())
-        notes << QStringLiteral("sent contacts in %1").arg(native(r.sentAdif));
+        notes << QCoreApplication::translate("CommandLine", "отправленные QSO записаны в %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));

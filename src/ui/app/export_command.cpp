@@ -4,6 +4,7 @@
 #include "core/files/save_file.h"
 #include "core/render/card_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,14 +21,14 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
 {
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
     if (!format)
-        return named(r.file, QStringLiteral("unknown format; the name must end in .png, .jpg, .pdf or .bmp"));
+        return named(r.file, QCoreApplication::translate("CommandLine", "неизвестный формат; имя должно оканчиваться на .png, .jpg, .pdf или .bmp"));
     const ProjectFileRead read = readProjectFile(r.project);
     if (!read.openError.isEmpty())
         return named(r.project, read.openError);
     if (!read.project)
-        return named(r.project, QStringLiteral("not a card project, or a damaged one"));
+        return named(r.project, QCoreApplication::translate("CommandLine", "не проект карточки или повреждённый файл"));
     if (!read.pictureError.isEmpty() && warnings)
-        *warnings << named(read.project->pictpath, QStringLiteral("background picture left out: ") + read.pictureError);
+        *warnings << named(read.project->pictpath, QCoreApplication::translate("CommandLine", "фоновый рисунок пропущен: ") + read.pictureError);
     const CardComposition card = composeCard(*read.project, CardComposition::initial());
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
