@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 namespace veltrano {
@@ -34,6 +35,9 @@ const std::array<Column, 9> kColumns = {{
 // A cell shows at most this many characters: far more than the widest column holds, and a
 // field of many megabytes is then never laid out whole.
 constexpr qsizetype kShownChars = 512;
+
+// How many contacts the column widths are measured on.
+constexpr qsizetype kMeasuredRows = 200;
 
 } // namespace
 
@@ -96,8 +100,7 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     m_list->setModel(m_model);
     m_list->header()->setSectionsClickable(false);
     m_list->header()->setStretchLastSection(false);
-    for (int c = 0; c < 9; ++c)
-        m_list->setColumnWidth(c, twips(kColumns[std::size_t(c)].widthTwips));
+    sizeColumns();
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, 0));
 
@@ -124,6 +127,24 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     connect(m_list, &QTreeView::doubleClicked, this, &ImportWindow::take);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     centreOnScreen(this);
+}
+
+void ImportWindow::sizeColumns()
+{
+    // Each column at least as wide as the layout gives it, and wide enough for its heading and
+    // for what the first contacts hold ("Время нач.", 14.200), so neither is cut with "…". A
+    // long log is measured by its head only, and a long note by a few widths of its column:
+    // the list scrolls sideways for the rest.
+    const QFontMetrics text(m_list->font());
+    const int pad = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 12;
+    const int rows = int(std::min<qsizetype>(m_model->rowCount(), kMeasuredRows));
+    for (int c = 0; c < 9; ++c) {
+        const int layout = twips(kColumns[std::size_t(c)].widthTwips);
+        int width = std::max(layout, m_list->header()->sectionSizeHint(c));
+        for (int r = 0; r < rows; ++r)
+            width = std::max(width, text.horizontalAdvance(m_model->data(m_model->index(r, c), Qt::DisplayRole).toString()) + pad);
+        m_list->setColumnWidth(c, std::min(width, 3 * layout));
+    }
 }
 
 void ImportWindow::take()
