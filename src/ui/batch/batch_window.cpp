@@ -1,4 +1,5 @@
 #include "ui/batch/batch_window.h"
+#include "ui/common/window_helpers.h"
 
 #include "ui/output/export_dialogs.h"
 
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -55,7 +57,9 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
     setWindowTitle(tr("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
     buildControls(log);
-    resize(760, 620);
+    // As wide as its controls need, and no larger than the screen: it scrolls on a small one.
+    const QSize content = m_content->minimumSizeHint() + QSize(2, 2);
+    resize(sizeWithinScreen(this, QSize(std::max(760, content.width()), std::max(620, content.height()))));
 }
 
 BatchWindow::~BatchWindow()
@@ -68,7 +72,17 @@ BatchWindow::~BatchWindow()
 
 void BatchWindow::buildControls(const AdifResult &log)
 {
-    auto *top = new QVBoxLayout(this);
+    // Everything lies on a scrolled page, so the window fits a small screen (800 x 600 logical
+    // pixels at 200 %) with its title bar, its buttons and "Закрыть" in reach.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = named(new QScrollArea, "page");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_content = new QWidget;
+    scroll->setWidget(m_content);
+    outer->addWidget(scroll);
+    auto *top = new QVBoxLayout(m_content);
 
     auto *filters = new QHBoxLayout;
     m_since = named(new QLineEdit, "date_from");
