@@ -156,14 +156,28 @@ void PreviewWindow::paintEvent(QPaintEvent *e)
     if (!m_shownSheet || *m_shownSheet != stamp) {
         const QImage img(file.filePath());
         if (!img.isNull()) {
-            m_image1->setPixmap(QPixmap::fromImage(img));
+            m_image1->setPixmap(sheetPixmap(img));
             m_shownSheet = stamp;
         }
     }
-    // Without stretching the box takes the picture's own size again.
-    if (!m_stretch && !m_image1->pixmap().isNull() && m_image1->size() != m_image1->pixmap().size())
-        m_image1->resize(m_image1->pixmap().size());
+    // Without stretching the box takes the picture's own size again (in the window's units).
+    const QSize own = m_image1->pixmap().deviceIndependentSize().toSize();
+    if (!m_stretch && !m_image1->pixmap().isNull() && m_image1->size() != own)
+        m_image1->resize(own);
     QWidget::paintEvent(e);
+}
+
+QPixmap PreviewWindow::sheetPixmap(const QImage &file) const
+{
+    // A screen of more pixels than 96 dpi (200 % scale) would show the file's pixels enlarged and
+    // soft beside the sharp designer: the same sheet is drawn again at the screen's resolution,
+    // from the composition the file was made of.
+    const qreal dpr = devicePixelRatioF();
+    if (dpr <= 1.0 || cardSlots(m_printed.cardsPerSheet).isEmpty())
+        return QPixmap::fromImage(file);
+    QImage sharp = renderSheet(m_printed.card, m_printed.cardsPerSheet, 96.0 * dpr);
+    sharp.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(sharp);
 }
 
 void PreviewWindow::sheetRewritten(const QImage &sheet, const PrintedSheet &printed)
