@@ -193,7 +193,9 @@ QString aboutText()
     // Four lines joined by LF CR: the program's name and version, what it is, a blank line and
     // the address users write to.
     const QString sep = QStringLiteral("\n\r");
-    return QString() + sep + QString() + sep + QString() + sep + QStringLiteral("E-Mail: ") + QString::fromLatin1(kContactEmail);
+    return QStringLiteral("Veltrano %1").arg(QStringLiteral(VELTRANO_VERSION)) + sep
+           + QCoreApplication::translate("HelpTexts", "Генератор QSL карточек") + sep + QString() + sep
+           + QStringLiteral("E-Mail: ") + QString::fromLatin1(kContactEmail);
 }
 
 } // namespace veltrano
