@@ -124,8 +124,9 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {120, 80, 60, 130, 60, 50, 40};
+    // No narrower than the heading, in whichever language it is.
     for (int c = 0; c < 7; ++c)
-        m_list->setColumnWidth(c, widths[c]);
+        m_list->setColumnWidth(c, std::max(widths[c], m_list->horizontalHeader()->sectionSizeHint(c)));
     top->addWidget(m_list, 1);
 
     auto *checks = new QHBoxLayout;
