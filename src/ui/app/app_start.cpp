@@ -7,9 +7,9 @@
 #include "ui/common/prompts.h"
 #include "ui/output/card_output.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +20,13 @@
 #include <unistd.h>
 
 namespace veltrano {
+
+namespace {
+// The command line's texts share one translation context.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 namespace {
 QString shareDir(const QString &programDir) { return QDir(programDir).absoluteFilePath(QStringLiteral("../share")); }
@@ -83,35 +90,35 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // A new option is one more addOption here and one more field of CommandLine; runVeltrano
     // answers a request that needs no window before anything needs a display.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Veltrano, генератор QSL карточек."));
+    parser.setApplicationDescription(CommandLineText::tr("Veltrano, генератор QSL карточек."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("CommandLine", "Показать эту справку."));
+                                  CommandLineText::tr("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("CommandLine", "Показать версию и используемые папки."));
+                                     CommandLineText::tr("Показать версию и используемые папки."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        QCoreApplication::translate("CommandLine", "Нарисовать карточку проекта --project в файл FILE без окна; формат следует расширению FILE (.png, .jpg, .pdf, .bmp)."),
+        CommandLineText::tr("Нарисовать карточку проекта --project в файл FILE без окна; формат следует расширению FILE (.png, .jpg, .pdf, .bmp)."),
         QStringLiteral("FILE"));
     const QCommandLineOption project(QStringLiteral("project"),
-                                     QCoreApplication::translate("CommandLine", "Проект карточки, которую нарисовать или по которой сделать карточки лога."),
+                                     CommandLineText::tr("Проект карточки, которую нарисовать или по которой сделать карточки лога."),
                                      QStringLiteral("CARD.qso"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QCoreApplication::translate("CommandLine", "Разрешение файлов изображений, от %1 до %2 (по умолчанию %3).")
+                                 CommandLineText::tr("Разрешение файлов изображений, от %1 до %2 (по умолчанию %3).")
                                      .arg(kMinExportDpi)
                                      .arg(kMaxExportDpi)
                                      .arg(ExportRequest().dpi),
                                  QStringLiteral("N"));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   QCoreApplication::translate("CommandLine", "Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4)."),
+                                   CommandLineText::tr("Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4)."),
                                    QStringLiteral("N"));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QCoreApplication::translate("CommandLine",
+                                  CommandLineText::tr(
                                                               "Язык окон и сообщений: ru или en (по умолчанию "
                                                               "выбранный в «Настройке», иначе язык системы)."),
                                   QStringLiteral("ru|en"));
     parser.addOptions({help, version, exportTo, project, dpi, sheet, lang});
     addCardsOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("CommandLine", "Проект карточки, который открыть."),
+    parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
     cl.helpText = parser.helpText();
@@ -122,7 +129,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(lang)) {
         cl.language = languageFromCode(parser.value(lang));
         if (!cl.language) {
-            cl.error = QCoreApplication::translate("CommandLine", "--lang: ru или en.");
+            cl.error = CommandLineText::tr("--lang: ru или en.");
             return cl;
         }
     }
@@ -130,7 +137,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     cl.version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        cl.error = QCoreApplication::translate("CommandLine", "Открыть можно только один файл проекта за раз.");
+        cl.error = CommandLineText::tr("Открыть можно только один файл проекта за раз.");
     else if (files.size() == 1)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
@@ -140,36 +147,36 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     if (cl.cards.requested) {
         if (parser.isSet(exportTo) || parser.isSet(sheet))
-            cl.error = QCoreApplication::translate("CommandLine", "--export и --sheet не сочетаются с --cards.");
+            cl.error = CommandLineText::tr("--export и --sheet не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
-            cl.error = QCoreApplication::translate("CommandLine", "--cards берёт оформление из --project, а не из открываемого файла.");
+            cl.error = CommandLineText::tr("--cards берёт оформление из --project, а не из открываемого файла.");
         return cl;
     }
 
     if (!parser.isSet(exportTo)) {
         if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
-            cl.error = QCoreApplication::translate("CommandLine", "--project, --dpi и --sheet используются только с --export или --cards.");
+            cl.error = CommandLineText::tr("--project, --dpi и --sheet используются только с --export или --cards.");
         return cl;
     }
     ExportRequest r;
     r.file = parser.value(exportTo);
     r.project = parser.value(project);
     if (!cl.projectFile.isEmpty())
-        cl.error = QCoreApplication::translate("CommandLine", "--export берёт проект из --project, а не из открываемого файла.");
+        cl.error = CommandLineText::tr("--export берёт проект из --project, а не из открываемого файла.");
     else if (r.file.isEmpty())
-        cl.error = QCoreApplication::translate("CommandLine", "--export требует имя файла, в который писать.");
+        cl.error = CommandLineText::tr("--export требует имя файла, в который писать.");
     else if (r.project.isEmpty())
-        cl.error = QCoreApplication::translate("CommandLine", "--export требует --project CARD.qso.");
+        cl.error = CommandLineText::tr("--export требует --project CARD.qso.");
     if (parser.isSet(dpi)) {
         bool ok = false;
         r.dpi = parser.value(dpi).toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            cl.error = QCoreApplication::translate("CommandLine", "--dpi должно быть целым числом от %1 до %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
+            cl.error = CommandLineText::tr("--dpi должно быть целым числом от %1 до %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
     }
     if (parser.isSet(sheet)) {
         r.cardsPerSheet = parser.value(sheet);
         if (r.cardsPerSheet.size() != 1 || r.cardsPerSheet[0] < u'1' || r.cardsPerSheet[0] > u'4')
-            cl.error = QCoreApplication::translate("CommandLine", "--sheet должно быть 1, 2, 3 или 4.");
+            cl.error = CommandLineText::tr("--sheet должно быть 1, 2, 3 или 4.");
     }
     if (cl.error.isEmpty())
         cl.exportRequest = r;
@@ -197,7 +204,6 @@ Language speakUsersLanguage(const QStringList &arguments)
 }
 
 namespace {
-
 int exportAndReport(const ExportRequest &request)
 {
     QStringList warnings;
@@ -283,18 +289,18 @@ QString versionText(const AppContext &ctx)
         return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QString::fromLatin1(file)));
     };
     const auto orNone = [](const QString &path) {
-        return path.isEmpty() ? QCoreApplication::translate("CommandLine", "не установлен") : QDir::toNativeSeparators(path);
+        return path.isEmpty() ? CommandLineText::tr("не установлен") : QDir::toNativeSeparators(path);
     };
     const InstalledFiles installed = findInstalledFiles(ctx.programDir);
     QString text = QStringLiteral("Veltrano %1\n").arg(appVersion());
-    text += QCoreApplication::translate("CommandLine", "папки: %1\n")
-                .arg(ctx.settingsDir.isEmpty() ? QCoreApplication::translate("CommandLine", "рядом с программой") : QCoreApplication::translate("CommandLine", "у пользователя"));
-    text += QCoreApplication::translate("CommandLine", "настройки: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
-    text += QCoreApplication::translate("CommandLine", "временный лист: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
+    text += CommandLineText::tr("папки: %1\n")
+                .arg(ctx.settingsDir.isEmpty() ? CommandLineText::tr("рядом с программой") : CommandLineText::tr("у пользователя"));
+    text += CommandLineText::tr("настройки: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
+    text += CommandLineText::tr("временный лист: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
     if (!ctx.documentsDir.isEmpty())
-        text += QCoreApplication::translate("CommandLine", "диалоги файлов открываются в: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
-    text += QCoreApplication::translate("CommandLine", "ярлык в меню: %1\n").arg(orNone(installed.desktopEntry));
-    text += QCoreApplication::translate("CommandLine", "значок: %1\n").arg(orNone(installed.icon));
+        text += CommandLineText::tr("диалоги файлов открываются в: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
+    text += CommandLineText::tr("ярлык в меню: %1\n").arg(orNone(installed.desktopEntry));
+    text += CommandLineText::tr("значок: %1\n").arg(orNone(installed.icon));
     return text;
 }
 

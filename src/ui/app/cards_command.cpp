@@ -19,6 +19,13 @@
 namespace veltrano {
 
 namespace {
+// The command line's texts share one translation context.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
+namespace {
 void say(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 int fail(const QString &text)
@@ -56,8 +63,8 @@ public:
 private:
     QString line(int done, int total) const
     {
-        return QCoreApplication::translate("CommandLine", "%1 %2 из %3")
-            .arg(QCoreApplication::translate("CommandLine", m_what))
+        return CommandLineText::tr("%1 %2 из %3")
+            .arg(CommandLineText::tr(m_what))
             .arg(done)
             .arg(total);
     }
@@ -71,7 +78,7 @@ private:
 void addCardsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), QCoreApplication::translate("CommandLine", description));
+        QCommandLineOption o(QString::fromLatin1(name), CommandLineText::tr(description));
         if (value)
             o.setValueName(QString::fromLatin1(value));
         parser.addOption(o);
@@ -96,27 +103,27 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
     if (!r.requested) {
         for (const char *name : kCardsOnly)
             if (set(name))
-                return QCoreApplication::translate("CommandLine", "--%1 используется только с --cards.").arg(QLatin1String(name));
+                return CommandLineText::tr("--%1 используется только с --cards.").arg(QLatin1String(name));
         return {};
     }
     r.log = value("cards");
     r.project = value("project");
     r.out = value("out");
     if (r.project.isEmpty())
-        return QCoreApplication::translate("CommandLine", "--cards требует --project CARD.qso.");
+        return CommandLineText::tr("--cards требует --project CARD.qso.");
     if (r.out.isEmpty())
-        return QCoreApplication::translate("CommandLine", "--cards требует --out DIR.");
+        return CommandLineText::tr("--cards требует --out DIR.");
     if (set("format")) {
         const auto format = exportFormatFor(value("format"));
         if (!format)
-            return QCoreApplication::translate("CommandLine", "--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
+            return CommandLineText::tr("--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
         r.format = exportSuffix(*format);
     }
     if (set("dpi")) {
         bool ok = false;
         r.dpi = value("dpi").toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            return QCoreApplication::translate("CommandLine", "--dpi должно быть целым числом от %1 до %2, а не \"%3\".")
+            return CommandLineText::tr("--dpi должно быть целым числом от %1 до %2, а не \"%3\".")
                 .arg(kMinExportDpi)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
@@ -126,7 +133,7 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
             continue;
         const auto d = parseDateBound(value(name));
         if (!d || d->isEmpty())
-            return QCoreApplication::translate("CommandLine", "--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
+            return CommandLineText::tr("--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
         *field = *d;
     }
     r.band = value("band").trimmed();
@@ -142,17 +149,17 @@ int runCardsCommand(const CardsRequest &r)
     // The design, as the main window opens it.
     const ProjectFileRead read = readProjectFile(r.project);
     if (!read.openError.isEmpty())
-        return fail(QCoreApplication::translate("CommandLine", "не удалось прочитать проект %1: %2").arg(native(r.project), read.openError));
+        return fail(CommandLineText::tr("не удалось прочитать проект %1: %2").arg(native(r.project), read.openError));
     if (!read.project)
-        return fail(QCoreApplication::translate("CommandLine", "%1 не проект карточки (старый формат или повреждённый файл).").arg(native(r.project)));
+        return fail(CommandLineText::tr("%1 не проект карточки (старый формат или повреждённый файл).").arg(native(r.project)));
     const CardProject &design = *read.project;
     if (!read.pictureError.isEmpty())
-        say(stderr, QCoreApplication::translate("CommandLine", "veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
+        say(stderr, CommandLineText::tr("veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
                         .arg(native(design.pictpath), read.pictureError));
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))
-        return fail(QCoreApplication::translate("CommandLine", "не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
+        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
     logFile.close();
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); });
@@ -178,21 +185,21 @@ int runCardsCommand(const CardsRequest &r)
     if (!r.sentAdif.isEmpty()) {
         const QFileInfo sent(r.sentAdif), logInfo(r.log);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
-            return fail(QCoreApplication::translate("CommandLine", "--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
+            return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
         if (sent.exists() && !r.overwrite)
-            return fail(QCoreApplication::translate("CommandLine", "%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
+            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
     if (!r.overwrite) {
         const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
         if (!existing.isEmpty())
-            return fail(QCoreApplication::translate("CommandLine", "в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.")
+            return fail(CommandLineText::tr("в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.")
                             .arg(existing.size())
                             .arg(native(r.out), existing.first()));
     }
     if (!QDir().mkpath(r.out))
-        return fail(QCoreApplication::translate("CommandLine", "не удалось создать папку вывода %1.").arg(native(r.out)));
+        return fail(CommandLineText::tr("не удалось создать папку вывода %1.").arg(native(r.out)));
     if (!QFileInfo(r.out).isWritable())
-        return fail(QCoreApplication::translate("CommandLine", "в папку вывода %1 нельзя записать файлы.").arg(native(r.out)));
+        return fail(CommandLineText::tr("в папку вывода %1 нельзя записать файлы.").arg(native(r.out)));
 
     Progress making(QT_TRANSLATE_NOOP("CommandLine", "карточка"));
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
@@ -204,18 +211,18 @@ int runCardsCommand(const CardsRequest &r)
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
     }
     for (const QString &f : failed)
-        say(stderr, QCoreApplication::translate("CommandLine", "veltrano: не записано: %1\n").arg(f));
+        say(stderr, CommandLineText::tr("veltrano: не записано: %1\n").arg(f));
 
-    QString summary = QCoreApplication::translate("CommandLine", "создано карточек: %1 в %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
+    QString summary = CommandLineText::tr("создано карточек: %1 в %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
     QStringList notes;
     if (log.records.size() > chosen.size())
-        notes << QCoreApplication::translate("CommandLine", "QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
+        notes << CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
     if (log.skipped > 0)
-        notes << QCoreApplication::translate("CommandLine", "пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
+        notes << CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
     if (!made.failed.isEmpty())
-        notes << QCoreApplication::translate("CommandLine", "не удалось сделать карточек: %1").arg(made.failed.size());
+        notes << CommandLineText::tr("не удалось сделать карточек: %1").arg(made.failed.size());
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty() && failed.size() == made.failed.size())
-        notes << QCoreApplication::translate("CommandLine", "отправленные QSO записаны в %1").arg(native(r.sentAdif));
+        notes << CommandLineText::tr("отправленные QSO записаны в %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));

@@ -11,6 +11,13 @@
 namespace veltrano {
 
 namespace {
+// The command line's texts share one translation context.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
+namespace {
 QString named(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
@@ -21,14 +28,14 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
 {
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
     if (!format)
-        return named(r.file, QCoreApplication::translate("CommandLine", "неизвестный формат; имя должно оканчиваться на .png, .jpg, .pdf или .bmp"));
+        return named(r.file, CommandLineText::tr("неизвестный формат; имя должно оканчиваться на .png, .jpg, .pdf или .bmp"));
     const ProjectFileRead read = readProjectFile(r.project);
     if (!read.openError.isEmpty())
         return named(r.project, read.openError);
     if (!read.project)
-        return named(r.project, QCoreApplication::translate("CommandLine", "не проект карточки или повреждённый файл"));
+        return named(r.project, CommandLineText::tr("не проект карточки или повреждённый файл"));
     if (!read.pictureError.isEmpty() && warnings)
-        *warnings << named(read.project->pictpath, QCoreApplication::translate("CommandLine", "фоновый рисунок пропущен: ") + read.pictureError);
+        *warnings << named(read.project->pictpath, CommandLineText::tr("фоновый рисунок пропущен: ") + read.pictureError);
     const CardComposition card = composeCard(*read.project, CardComposition::initial());
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
