@@ -555,11 +555,11 @@ Replace it?</translation>
     </message>
     <message>
         <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ МАКЕТА ЛИСТА В ГРАФИЧЕСКИЙ ФАЙЛ</source>
-        <translation>SAVING THE SHEET LAYOUT&apos;S PICTURE IN AN IMAGE FILE</translation>
+        <translation>SAVING THE SHEET&apos;S PICTURE IN AN IMAGE FILE</translation>
     </message>
     <message>
         <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ МАКЕТА ЛИСТА В </source>
-        <translation>SAVING THE SHEET LAYOUT&apos;S PICTURE IN AN </translation>
+        <translation>SAVING THE SHEET&apos;S PICTURE IN AN </translation>
     </message>
     <message>
         <source>Программа позволяет сохранить макет листа, </source>
