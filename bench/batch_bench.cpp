@@ -4,6 +4,8 @@
 //                                        alone; prints batch_seconds=, writer_seconds=
 //   batch_bench memory N DIR             peak memory making N BMP cards at 96 dpi: peak_kb=,
 //                                        base_kb= (after reading the log), log_bytes=
+//   batch_bench pdf N DIR                N cards into one PDF file: peak_kb=, base_kb= (after
+//                                        reading the log), seconds=, pages=
 #include "core/batch/card_batch.h"
 #include "core/render/card_painter.h"
 #include "core/render/image_memory.h"
@@ -108,6 +110,29 @@ int main(int argc, char **argv)
         dir.removeRecursively();
         return 0;
     }
-    std::fputs("usage: batch_bench speed N DPI png|jpg DIR | memory N DIR\n", stderr);
+    if (a.size() == 4 && a[1] == u"pdf") {
+        const BatchPlan p = plan(a[2].toInt());
+        // The peak starts again from what the read log holds: the generated text is gone.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return 1;
+        clear.close();
+        const long base = peakKb();
+        QDir dir(a[3]);
+        dir.mkpath(".");
+        QElapsedTimer t;
+        t.start();
+        const BatchResult r = writeCardPdf(p, dir.filePath("cards.pdf"));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        if (r.made != p.cards.size())
+            return 1;
+        out("peak_kb", double(peakKb()));
+        out("base_kb", double(base));
+        out("seconds", seconds);
+        out("pages", double(r.made));
+        QFile::remove(dir.filePath("cards.pdf"));
+        return 0;
+    }
+    std::fputs("usage: batch_bench speed N DPI png|jpg DIR | memory N DIR | pdf N DIR\n", stderr);
     return 2;
 }

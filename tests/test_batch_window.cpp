@@ -9,6 +9,9 @@
 #include "ui/batch/batch_window.h"
 
 #include <QAction>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -28,14 +31,15 @@ using namespace veltrano::test;
 namespace {
 const QString kLog = QStringLiteral(VELTRANO_TEST_DATA "/batch.adi");
 const QStringList kPerContact = {"QQ2XYZ_20240105_1230.png", "QQ3AB-P_20240110_0815.png", "QQ2XYZ_20240201_1900.png",
-                                 "QQ4CD_20240315_0700-2.png", "QQ4CD_20240315_0700.png", "qq2xyz_20240401_1000.png"};
+                                 "QQ4CD_20240315_0700-2.png", "QQ4CD_20240315_0700.png", "QQ2XYZ_20240401_1000.png"};
 
 // A design with texts, so the cards show the contact in a filled card.
-QString writeDesign(const QString &dir)
+QString writeDesign(const QString &dir, bool secondRow = true)
 {
     CardProject p = CardProject::initial();
     fillSample(p);
     p.log_on = 1;
+    p.second_row_on = secondRow ? 1 : 0;
     const QString path = QDir(dir).filePath("design.qso");
     writeAll(path, writeProject(p));
     return path;
@@ -86,6 +90,53 @@ bool runAndWait(BatchWindow *w)
 class TestBatchWindow : public QObject {
     Q_OBJECT
 private slots:
+    // The window's remembered choices live in the test's own settings, cleared for each test.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards")).clear();
+    }
+
+    // Before a run: the selected contact's card and the number of cards after grouping. After
+    // it: the list shows the carded contacts as sent, and the next window has the same choices.
+    void previewCountsAndRememberedChoices()
+    {
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, kLog);
+        auto *preview = control<QLabel>(w, "card_preview");
+        QVERIFY(preview && !preview->pixmap().isNull());
+        const QImage first = preview->pixmap().toImage();
+        auto *list = control<QTableView>(w, "cards_list");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_VERIFY(preview->pixmap().toImage() != first);
+        QVERIFY(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("будет карточек: 6")));
+        control<QRadioButton>(w, "per_call")->click();
+        QVERIFY2(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("будет карточек: 4")),
+                 qPrintable(control<QLabel>(w, "counts")->text()));
+        control<QCheckBox>(w, "not_sent")->click();
+        control<QComboBox>(w, "format")->setCurrentText("JPEG");
+        control<QComboBox>(w, "date_format")->setCurrentIndex(3);
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        BatchContactsModel *m = w->contacts();
+        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        QPointer<BatchWindow> closed = w;
+        w->close();
+        QTRY_VERIFY(!closed);
+
+        BatchWindow *again = openBatch(prog, kLog);
+        QVERIFY(again);
+        QVERIFY(control<QRadioButton>(again, "per_call")->isChecked());
+        QVERIFY(control<QCheckBox>(again, "not_sent")->isChecked());
+        QCOMPARE(control<QComboBox>(again, "format")->currentText(), QStringLiteral("JPEG"));
+        QCOMPARE(control<QComboBox>(again, "date_format")->currentText(), QStringLiteral("DD MMM YYYY"));
+        QCOMPARE(control<QLineEdit>(again, "out_dir")->text(), tmp.filePath("out"));
+        QCOMPARE(again->contacts()->rowCount(), 5);
+    }
+
     void commandLineAndWindowMakeTheSameCards()
     {
         QTemporaryDir tmp;
@@ -125,7 +176,7 @@ private slots:
         typeInto(control(w, "out_dir"), tmp.filePath("window2"));
         QVERIFY(runAndWait(w));
         const QStringList four = {"QQ2XYZ_20240105_1230.png", "QQ3AB-P_20240110_0815.png", "QQ4CD_20240315_0700.png",
-                                  "qq2xyz_20240401_1000.png"};
+                                  "QQ2XYZ_20240401_1000.png"};
         QCOMPARE(files(tmp.filePath("cli2")), sorted(four));
         for (const QString &name : four)
             QVERIFY(QImage(QDir(tmp.filePath("cli2")).filePath(name)) == QImage(QDir(tmp.filePath("window2")).filePath(name)));
@@ -185,16 +236,16 @@ private slots:
         QVERIFY(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("отмечено: 1")));
         typeInto(control(w, "out_dir"), tmp.filePath("out"));
         QVERIFY(runAndWait(w));
-        QCOMPARE(files(tmp.filePath("out")), QStringList{"qq2xyz_20240401_1000.png"});
+        QCOMPARE(files(tmp.filePath("out")), QStringList{"QQ2XYZ_20240401_1000.png"});
 
         // Run again: the existing file is named in a question; Cancel leaves it alone.
         prog.prompts.messageAnswers.push_back(false);
-        const QDateTime stamp = QFileInfo(tmp.filePath("out/qq2xyz_20240401_1000.png")).lastModified();
+        const QDateTime stamp = QFileInfo(tmp.filePath("out/QQ2XYZ_20240401_1000.png")).lastModified();
         control<QPushButton>(w, "run")->click();
         QVERIFY(!w->running());
-        QVERIFY(prog.prompts.messages.back().text.contains("qq2xyz_20240401_1000.png"));
+        QVERIFY(prog.prompts.messages.back().text.contains("QQ2XYZ_20240401_1000.png"));
         QCOMPARE(prog.prompts.messages.back().buttons, MessageButtons::OkCancel);
-        QCOMPARE(QFileInfo(tmp.filePath("out/qq2xyz_20240401_1000.png")).lastModified(), stamp);
+        QCOMPARE(QFileInfo(tmp.filePath("out/QQ2XYZ_20240401_1000.png")).lastModified(), stamp);
 
         // Check none of what is shown, then all: the hidden ones keep their own boxes.
         control<QPushButton>(w, "check_none")->click();
@@ -237,7 +288,114 @@ private slots:
         const AdifResult sent = import_adi(tmp.filePath("sent.adi"));
         QCOMPARE(sent.records.size(), made.size());
         QCOMPARE(sent.records.value(0, QsoField::QslSent), QStringLiteral("Y"));
-        QCOMPARE(sent.records.value(0, QsoField::QslSentVia), QStringLiteral("B"));
+        QCOMPARE(sent.records.value(0, QsoField::QslSentVia), QString()); // no route chosen
+    }
+
+    // Closing the main window during a run asks first; No lets the run go on, Yes stops it, and
+    // the sent-ADIF holds exactly the cards made.
+    void closingTheMainWindowMidRunAsksAndKeepsTheSentFile()
+    {
+        QTemporaryDir tmp;
+        QByteArray log = "<EOH>\n";
+        for (int i = 0; i < 400; ++i)
+            log += QStringLiteral("<CALL:6>QQ%1<QSO_DATE:8>20240101<TIME_ON:6>%2<BAND:3>20M<MODE:2>CW<NAME:4>Olga<EOR>\n")
+                       .arg(1000 + i).arg(100000 + i).toLatin1();
+        writeAll(tmp.filePath("long.adi"), log);
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, tmp.filePath("long.adi"));
+        QPointer<BatchWindow> window = w;
+        control<QCheckBox>(w, "write_sent")->click();
+        control<QComboBox>(w, "sent_via")->setCurrentIndex(2); // direct
+        prog.prompts.files.push_back(tmp.filePath("sent.adi"));
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        control<QPushButton>(w, "run")->click();
+        QVERIFY(w->running());
+        QTRY_VERIFY(control<QProgressBar>(w, "progress")->value() >= 2);
+        prog.prompts.messageAnswers.push_back(false);
+        QVERIFY(!prog.w().close());
+        QCOMPARE(prog.prompts.messages.back().text, QString::fromUtf8("Прервать создание карточек?"));
+        QVERIFY(w->running());
+        QVERIFY(prog.w().isVisible());
+        prog.prompts.messageAnswers.push_back(true);
+        QVERIFY(prog.w().close());
+        QVERIFY(!window || !window->running());
+        const QStringList made = files(tmp.filePath("out"));
+        QVERIFY2(made.size() >= 2 && made.size() < 400, qPrintable(QString::number(made.size())));
+        const AdifResult sent = import_adi(tmp.filePath("sent.adi"), {}, AdifOptions{true});
+        QCOMPARE(sent.records.size(), made.size());
+        for (qsizetype k = 0; k < sent.records.size(); ++k) {
+            const QString call = sent.records.value(k, QsoField::Call);
+            QVERIFY2(made.contains(call + "_20240101_" + sent.records.value(k, QsoField::TimeOn) + ".png"), qPrintable(call));
+            QCOMPARE(sent.records.value(k, QsoField::QslSentVia), QStringLiteral("D"));
+            QVERIFY(sent.records.record(k).contains("<TIME_ON:6>1")); // the seconds kept
+            QVERIFY(sent.records.record(k).contains("<NAME:4>Olga"));
+        }
+    }
+
+    // A log the program cannot use is said to be one, by the window and by the command line
+    // (exit 2), never "0 cards made".
+    void unusableLogsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("cli");    // in the command's message
+        QTest::addColumn<QString>("window"); // in the window's summary
+        QByteArray png;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        QTest::newRow("a picture renamed") << png << "not a text file" << QString::fromUtf8("не текстовый файл");
+        QTest::newRow("empty") << QByteArray() << "empty" << QString::fromUtf8("файл пуст");
+        QTest::newRow("header only") << QByteArray("Exported\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>TEST <EOH>\n")
+                                     << "header but no contacts" << QString::fromUtf8("только заголовок");
+        QTest::newRow("no call in any record") << QByteArray("<QSO_DATE:8>20240101<EOR><MODE:2>CW<EOR>")
+                                               << "2 record(s)" << QString::fromUtf8("ни одна запись");
+    }
+    void unusableLogsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, cli);
+        QFETCH(QString, window);
+        QTemporaryDir tmp;
+        const QString logPath = tmp.filePath("log.adi");
+        writeAll(logPath, bytes);
+        const QString qso = writeDesign(tmp.path());
+        const Run r = runProgram({"--cards", logPath, "--project", qso, "--out", tmp.filePath("out")});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("log.adi") && r.err.contains(cli), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(tmp.filePath("out")));
+
+        Program prog;
+        BatchWindow *w = openBatch(prog, logPath);
+        QVERIFY(w);
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QVERIFY2(summary.contains(window), qPrintable(summary));
+        QVERIFY(!control<QPushButton>(w, "run")->isEnabled());
+    }
+
+    // The summary says only what happened: a sent file that could not be written is said to be
+    // not written, never "written to".
+    void summaryTellsTheSentFileFailed()
+    {
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, kLog);
+        control<QCheckBox>(w, "write_sent")->click();
+        prog.prompts.files.push_back(tmp.filePath("no/such/folder/sent.adi"));
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QVERIFY2(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6")), qPrintable(summary));
+        QVERIFY2(summary.contains(QString::fromUtf8("не записан")), qPrintable(summary));
+        QVERIFY2(!summary.contains(QString::fromUtf8("записаны в")), qPrintable(summary));
+        // The list shows the contacts just carded as sent.
+        BatchContactsModel *m = w->contacts();
+        for (int row = 0; row < m->rowCount(); ++row)
+            QCOMPARE(m->data(m->index(row, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
     }
 
     void commandLineErrors_data()
@@ -274,6 +432,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath("out")));
     }
 
+    // Off a terminal: each progress line once, the last ones included; the filters as the window's.
+    void commandLineProgressAndFilters()
+    {
+        QTemporaryDir tmp;
+        const QString qso = writeDesign(tmp.path(), false);
+        const Run r = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out"), "--mode", "ssb",
+                                  "--call", "XYZ", "--per-call", "--date-format", "YYYY-MM-DD"});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.removeDuplicates(), 0);
+        QVERIFY2(lines.contains("reading the log: 100 of 100") && lines.contains("card 2 of 2"), qPrintable(r.err));
+        // Without the design's row 2, one contact a card even per call.
+        QCOMPARE(files(tmp.filePath("out")), (QStringList{"QQ2XYZ_20240201_1900.png", "QQ2XYZ_20240401_1000.png"}));
+        const Run bad = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out2"), "--date-format", "MM/DD"});
+        QCOMPARE(bad.status, 2);
+        QVERIFY2(bad.err.contains("--date-format"), qPrintable(bad.err));
+        const Run via = runProgram({"--cards", kLog, "--project", qso, "--out", tmp.filePath("out2"), "--via", "B"});
+        QCOMPARE(via.status, 2);
+        QVERIFY2(via.err.contains("--sent-adif"), qPrintable(via.err));
+    }
+
     void commandLineNeverReplacesUnasked()
     {
         QTemporaryDir tmp;
@@ -282,10 +461,10 @@ private slots:
         const QStringList args = {"--cards", kLog, "--project", qso, "--out", out, "--band", "20m", "--not-sent",
                                   "--sent-adif", tmp.filePath("sent.adi")};
         QCOMPARE(runProgram(args).status, 0);
-        QCOMPARE(files(out), (QStringList{"QQ2XYZ_20240105_1230.png", "qq2xyz_20240401_1000.png"}));
+        QCOMPARE(files(out), (QStringList{"QQ2XYZ_20240105_1230.png", "QQ2XYZ_20240401_1000.png"}));
         const AdifResult sent = import_adi(tmp.filePath("sent.adi"));
         QCOMPARE(sent.records.size(), 2);
-        QCOMPARE(sent.records.value(1, QsoField::Call), QStringLiteral("qq2xyz"));
+        QCOMPARE(sent.records.value(1, QsoField::Call), QStringLiteral("qq2xyz")); // as the log writes it
         writeAll(QDir(out).filePath("QQ2XYZ_20240105_1230.png"), "mine");
         QFile::remove(tmp.filePath("sent.adi"));
         const Run again = runProgram(args);

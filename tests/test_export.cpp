@@ -2,6 +2,7 @@
 // file is drawn anew at its resolution and must show what the 96-dpi card shows.
 #include "test_support.h"
 #include "image_checks.h"
+#include "core/files/project_file.h"
 #include "core/render/card_export.h"
 #include "core/render/card_painter.h"
 #include "core/render/sheet.h"
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -124,6 +127,10 @@ private slots:
     void commandLineMatchesWindow();
     void commandLineErrors_data();
     void commandLineErrors();
+    void typedNameDecidesFormat_data();
+    void typedNameDecidesFormat();
+    void smallPictureSmoothInPdf();
+    void cardKeepsPictureShownBefore();
 };
 
 void ExportTest::menuEntries()
@@ -373,6 +380,109 @@ void ExportTest::commandLineErrors()
     const QString last = r.err.trimmed().section(u'\n', -1);
     QVERIFY2(last.startsWith(QStringLiteral("veltrano: ")) && last.contains(named), qPrintable(r.err));
     QVERIFY(QDir(out.path()).isEmpty());
+}
+
+void ExportTest::typedNameDecidesFormat_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    const QByteArray png("\x89PNG"), jpeg("\xFF\xD8"), pdf("%PDF"), bmp("BM");
+    QTest::newRow("unknown suffix") << "card.gif" << kPng << "card.gif.png" << png;
+    QTest::newRow("date in the name") << "UA3ABC 12.03.2024" << kJpeg << "UA3ABC 12.03.2024.jpg" << jpeg;
+    QTest::newRow("year as suffix") << "UA3ABC.2024" << kPdf << "UA3ABC.2024.pdf" << pdf;
+    QTest::newRow("no suffix") << "UA3ABC" << kBmp << "UA3ABC.bmp" << bmp;
+    QTest::newRow("known suffix over the filter") << "card.JPEG" << kPng << "card.JPEG" << jpeg;
+    QTest::newRow("bmp under the PDF filter") << "card.bmp" << kPdf << "card.bmp" << bmp;
+}
+
+// A name ending in a known suffix is written in its format; any other name gets the chosen
+// filter's suffix: the bytes always match the name.
+void ExportTest::typedNameDecidesFormat()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    Program prog;
+    sampleDesigner(prog, "1");
+    prog.prompts.files = {prog.path(typed)};
+    prog.prompts.filters = {filter};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
+    QCOMPARE(readAll(prog.path(written)).left(magic.size()), magic);
+    if (written != typed)
+        QVERIFY(!QFileInfo::exists(prog.path(typed)));
+}
+
+// A 40 x 30 picture stretched over the card: the PDF shows the same smooth gradient as the PNG
+// of the same size, not bands a picture pixel wide.
+void ExportTest::smallPictureSmoothInPdf()
+{
+    if (popplerMissing())
+        QSKIP("poppler-utils is not installed");
+    Program prog;
+    QImage small(40, 30, QImage::Format_RGB32);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 30; ++y)
+            small.setPixel(x, y, qRgb(x * 255 / 39, x * 255 / 39, x * 255 / 39));
+    const QString picture = prog.path(QStringLiteral("small.png"));
+    QVERIFY(small.save(picture));
+    prog.prompts.files = {picture, prog.path(QStringLiteral("card.pdf")), prog.path(QStringLiteral("card.png"))};
+    prog.prompts.filters = {kPdf, kPng};
+    prog.prompts.items = {QStringLiteral("96 dpi")};
+    prog.find<QAction>(QStringLiteral("foto"))->trigger();
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
+    const QImage fromPdf = pdfPage(prog.path(QStringLiteral("card.pdf"))).convertToFormat(QImage::Format_RGB32);
+    const QImage fromPng = QImage(prog.path(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!fromPdf.isNull() && !fromPng.isNull());
+    // Along a row of the bare card: the largest step between neighbours.
+    const auto largestStep = [](const QImage &img) {
+        int largest = 0;
+        for (int x = 30; x < 500; ++x)
+            largest = qMax(largest, qAbs(qGray(img.pixel(x + 1, 60)) - qGray(img.pixel(x, 60))));
+        return largest;
+    };
+    QVERIFY2(largestStep(fromPng) <= 2, qPrintable(QString::number(largestStep(fromPng))));
+    QVERIFY2(largestStep(fromPdf) <= 3, qPrintable(QString::number(largestStep(fromPdf))));
+    for (int x = 30; x < 500; x += 37)
+        QVERIFY2(qAbs(qGray(fromPdf.pixel(x, 60)) - qGray(fromPng.pixel(x, 60))) <= 6, qPrintable(QString::number(x)));
+}
+
+// A project whose picture file is gone leaves the picture shown before in the main window's
+// frame, and so on the card: in the designer, its capture and every export.
+void ExportTest::cardKeepsPictureShownBefore()
+{
+    Program prog;
+    CardProject other = CardProject::initial();
+    other.winver = QStringLiteral("1");
+    other.log_on = 1;
+    other.pictpath = prog.path(QStringLiteral("gone.jpg"));
+    const QString project = prog.path(QStringLiteral("gone.qso"));
+    writeAll(project, writeProject(other));
+    prog.prompts.files = {QStringLiteral(VELTRANO_TEST_DATA "/bg.jpg"), project};
+    prog.find<QAction>(QStringLiteral("foto"))->trigger();
+    DesignerWindow *d = openDesigner(prog);
+    const QImage before = renderCard(d->composition());
+    prog.w().closeDesigner();
+    prog.find<QAction>(QStringLiteral("open_data"))->trigger();
+    prog.w().repaint();
+    QVERIFY(prog.prompts.messages.empty());
+    QCOMPARE(prog.find<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(40, 30));
+
+    d = openDesigner(prog);
+    QCOMPARE(designerLabel(d, "Image1")->pixmap().size(), QSize(40, 30));
+    QCOMPARE(renderCard(d->composition()), before);
+    d->output().GetShot();
+    QCOMPARE(d->output().cardPicture(), before);
+    prog.prompts.files = {prog.path(QStringLiteral("card.png"))};
+    prog.prompts.filters = {kPng};
+    prog.prompts.items = {QStringLiteral("96 dpi")};
+    prog.find<QAction>(QStringLiteral("export_card"))->trigger();
+    QCOMPARE(QImage(prog.path(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32), before);
 }
 
 QTEST_MAIN(ExportTest)

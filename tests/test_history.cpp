@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMenu>
 #include <QMouseEvent>
@@ -171,6 +173,10 @@ private slots:
     void undoInDesignerShowsAtOnce();
     void openStartsNewHistory_data();
     void openStartsNewHistory();
+    void keysInBoxOutsideHistoryActOnTheBox();
+    void designerCardMenuUndoesAndRedoes();
+    void pictureChosenAgainIsHeldOnce();
+    void oldestStepsGoBeyondPictureBudget();
 };
 
 void HistoryTest::editMenu()
@@ -197,18 +203,18 @@ void HistoryTest::editMenu()
     focus(prog, "Text2");
     QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("Arvid"));
     QVERIFY(undo->isEnabled());
-    QCOMPARE(undo->text(), u8("Отменить: ввод Text2"));
+    QCOMPARE(undo->text(), u8("Отменить: ввод: Оператор"));
     undo->trigger();
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
-    QCOMPARE(redo->text(), u8("Повторить: ввод Text2"));
+    QCOMPARE(redo->text(), u8("Повторить: ввод: Оператор"));
     QCOMPARE(prog.box("Text2")->text(), QString());
 
     // The designer answers the same keys.
     DesignerWindow *d = openDesigner(prog);
     QCOMPARE(action(d, "undo")->shortcuts(), undo->shortcuts());
     QCOMPARE(action(d, "redo")->shortcuts(), redo->shortcuts());
-    QCOMPARE(action(d, "redo")->text(), u8("Повторить: ввод Text2"));
+    QCOMPARE(action(d, "redo")->text(), u8("Повторить: ввод: Оператор"));
 }
 
 void HistoryTest::everyStep_data()
@@ -216,9 +222,10 @@ void HistoryTest::everyStep_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("undoText");
     const char *rows[][2] = {
-        {"typing", "ввод Text1"},          {"size", "размер Text24"},        {"log box", "ввод Text15"},
-        {"font", "шрифт Text2"},           {"colour", "цвет Text1"},         {"switch", "переключатель Check3"},
-        {"drag", "перемещение Label4"},    {"clear", "очистка карточки"},   {"clear log", "очистка LOG"},
+        {"typing", "ввод: Позывной"},      {"size", "размер: Позывной"},     {"log box", "ввод: RST, 2-й QSO"},
+        {"free line", "ввод: Дополнительно 2"}, {"font", "шрифт: Оператор"},  {"colour", "цвет: Позывной"},
+        {"switch", "переключатель: LOG"},  {"second row", "переключатель: 2-й QSO"},
+        {"drag", "перемещение: Оператор"}, {"clear", "очистка карточки"},   {"clear log", "очистка LOG"},
         {"sample", "пример заполнения"},   {"contact", "импорт QSO"},        {"background", "фоновый рисунок"},
         {"no background", "удаление рисунка"}, {"reset", "сброс положений"},
     };
@@ -244,8 +251,8 @@ void HistoryTest::everyStep()
     const int steps = prog.w().history().count();
     const Shown before = shown(prog);
 
-    if (kind == u"typing" || kind == u"size" || kind == u"log box") {
-        focus(prog, kind == u"typing" ? "Text1" : kind == u"size" ? "Text24" : "Text15");
+    if (kind == u"typing" || kind == u"size" || kind == u"log box" || kind == u"free line") {
+        focus(prog, kind == u"typing" ? "Text1" : kind == u"size" ? "Text24" : kind == u"free line" ? "Text38" : "Text15");
         QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("7x"));
         QTest::keyClick(prog.w().focusWidget(), Qt::Key_Home);
         QTest::keyClick(prog.w().focusWidget(), Qt::Key_Delete);
@@ -260,8 +267,8 @@ void HistoryTest::everyStep()
         focus(prog, "Text1");
         prog.prompts.colours = {QColor(0, 128, 0)};
         press(window, Qt::Key_W);
-    } else if (kind == u"switch") {
-        focus(prog, "Check3");
+    } else if (kind == u"switch" || kind == u"second row") {
+        focus(prog, kind == u"switch" ? "Check3" : "Check1");
         press(window, Qt::Key_Space, Qt::NoModifier);
     } else if (kind == u"drag") {
         drag(designerLabel(prog.w().existingDesigner(), "Label4"), window->mapToGlobal(QPoint(200, 150)), 5);
@@ -316,7 +323,7 @@ void HistoryTest::dragOfFiftyMovesIsOneStep()
     const QPoint dropped = label->pos();
     QVERIFY(dropped != start);
     QCOMPARE(prog.w().history().count(), 1);
-    QCOMPARE(action(d, "undo")->text(), u8("Отменить: перемещение Label4"));
+    QCOMPARE(action(d, "undo")->text(), u8("Отменить: перемещение: Оператор"));
 
     press(d, Qt::Key_Z);
     QCOMPARE(label->pos(), start);
@@ -562,10 +569,135 @@ void HistoryTest::openStartsNewHistory()
     compare(shown(prog), before);
     QCOMPARE(h.count(), 2);
     QCOMPARE(h.index(), 1);
-    QCOMPARE(undo->text(), u8("Отменить: ввод Text1"));
+    QCOMPARE(undo->text(), u8("Отменить: ввод: Позывной"));
     QCOMPARE(redo->text(), u8("Повторить: пример заполнения"));
     press(&prog.w(), Qt::Key_Y);
     QCOMPARE(prog.p().element(ElementId::Callsign).text, QStringLiteral("QQ1ABC"));
+}
+
+// The designer's cards-per-sheet box is no part of the card: Ctrl+Z there takes back what was
+// typed in the box and never a change to the card made elsewhere.
+void HistoryTest::keysInBoxOutsideHistoryActOnTheBox()
+{
+    Program prog;
+    focus(prog, "Text24");
+    QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("2"));
+    DesignerWindow *d = openActiveDesigner(prog);
+    QComboBox *combo = d->cardsPerSheet();
+    combo->setFocus();
+    QCOMPARE(d->focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo, QStringLiteral("3"));
+    QCOMPARE(combo->currentText(), QStringLiteral("3"));
+    const int at = prog.w().history().index();
+    press(d, Qt::Key_Z);
+    QCOMPARE(combo->currentText(), QStringLiteral("1"));
+    QCOMPARE(prog.p().element(ElementId::Callsign).size_text, QStringLiteral("382"));
+    QCOMPARE(prog.w().history().index(), at);
+    // Nothing left to take back in the box: still nothing happens to the card.
+    press(d, Qt::Key_Z);
+    press(d, Qt::Key_Y);
+    QCOMPARE(prog.p().element(ElementId::Callsign).size_text, QStringLiteral("382"));
+    QCOMPARE(prog.w().history().index(), at);
+    // Elsewhere in the designer the keys are the card's again.
+    d->findChild<QPushButton *>(QStringLiteral("Command1"))->setFocus();
+    press(d, Qt::Key_Z);
+    QCOMPARE(prog.p().element(ElementId::Callsign).size_text, QStringLiteral("38"));
+}
+
+// "Отменить" and "Повторить" can be found in the designer: the card's context menu offers them,
+// named by the step; a text on the card opens no menu (any button drags it).
+void HistoryTest::designerCardMenuUndoesAndRedoes()
+{
+    Program prog;
+    focus(prog, "Text7");
+    QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("Kelmarsk"));
+    DesignerWindow *d = openActiveDesigner(prog);
+    QWidget *card = designerLabel(d, "Image1");
+    const auto choose = [&](const char *name) {
+        QString text;
+        QTimer::singleShot(0, d, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *a = action(d, name);
+            QVERIFY(menu->actions().contains(a));
+            text = a->text();
+            menu->close();
+            if (a->isEnabled())
+                a->trigger();
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), card->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(card, &e);
+        return text;
+    };
+    QCOMPARE(choose("undo"), u8("Отменить: ввод: QTH"));
+    QCOMPARE(prog.p().element(ElementId::Qth).text, QString());
+    QCOMPARE(designerLabel(d, "Label2")->isHidden(), true);
+    QCOMPARE(choose("redo"), u8("Повторить: ввод: QTH"));
+    QCOMPARE(prog.p().element(ElementId::Qth).text, QStringLiteral("Kelmarsk"));
+    QCOMPARE(designerLabel(d, "Label1")->contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+// A picture chosen again, or brought back by an undo, is the same decoded picture, not another
+// copy: the history holds each file's picture once however often it is named.
+void HistoryTest::pictureChosenAgainIsHeldOnce()
+{
+    Program prog;
+    const QString a = prog.path(QStringLiteral("a.png")), b = prog.path(QStringLiteral("b.png"));
+    QImage pa(400, 300, QImage::Format_RGB32), pb(400, 300, QImage::Format_RGB32);
+    pa.fill(Qt::red);
+    pb.fill(Qt::blue);
+    QVERIFY(pa.save(a) && pb.save(b));
+    for (int i = 0; i < 20; ++i) {
+        prog.prompts.files = {i % 2 ? b : a};
+        action(&prog.w(), "foto")->trigger();
+    }
+    CardHistory &h = prog.w().history();
+    QCOMPARE(h.count(), 20);
+    // The card shows b; only a is held by the steps alone, once.
+    QCOMPARE(h.pictureBytes(), pa.sizeInBytes());
+    const qint64 shownKey = prog.p().background.cacheKey();
+    press(&prog.w(), Qt::Key_Z);
+    press(&prog.w(), Qt::Key_Z);
+    QCOMPARE(prog.p().background.cacheKey(), shownKey);
+    QCOMPARE(prog.p().pictpath, b);
+}
+
+// Past the history's picture budget the oldest steps are forgotten; texts typed since stay, and
+// what is left undoes and redoes as before.
+void HistoryTest::oldestStepsGoBeyondPictureBudget()
+{
+    Program prog;
+    CardHistory &h = prog.w().history();
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+        files << prog.path(QStringLiteral("p%1.png").arg(i));
+        QImage img(200, 100, QImage::Format_RGB32); // 80,000 bytes each
+        img.fill(QColor::fromHsv(i * 80, 255, 255));
+        QVERIFY(img.save(files.last()));
+    }
+    h.setPictureBudget(2 * 80000);
+    focus(prog, "Text1");
+    QTest::keyClicks(prog.w().focusWidget(), QStringLiteral("UA3ABC"));
+    for (int i = 0; i < 4; ++i) {
+        prog.prompts.files = {files[i]};
+        action(&prog.w(), "foto")->trigger();
+        focus(prog, i % 2 ? "Text1" : "Text2");
+        QTest::keyClicks(prog.w().focusWidget(), QString::number(i));
+    }
+    // p0 and p1 are past the budget: the steps up to the last that held p0 went with it.
+    QVERIFY(h.pictureBytes() <= 2 * 80000);
+    QVERIFY(h.count() < 9);
+    QCOMPARE(h.index(), h.count());
+    const QString last = prog.p().element(ElementId::Callsign).text;
+    while (h.canUndo())
+        press(&prog.w(), Qt::Key_Z);
+    QVERIFY(!prog.p().background.isNull()); // the oldest picture left, not none
+    QCOMPARE(prog.p().element(ElementId::Callsign).text.left(6), QStringLiteral("UA3ABC"));
+    while (h.canRedo())
+        press(&prog.w(), Qt::Key_Y);
+    QCOMPARE(prog.p().element(ElementId::Callsign).text, last);
+    QCOMPARE(prog.p().pictpath, files[3]);
 }
 
 QTEST_MAIN(HistoryTest)

@@ -4,6 +4,7 @@
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "test_support.h"
+#include "small_disk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -518,51 +519,6 @@ void ProjectFileTest::farPositionsAreBroughtWithinReach()
 }
 
 namespace {
-// A tiny filesystem with no room left, mounted over a temporary folder (root only).
-class FullDisk {
-public:
-    FullDisk()
-    {
-        if (geteuid() != 0) {
-            m_why = QStringLiteral("mounting a small filesystem needs root");
-            return;
-        }
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), m_dir.path()})
-            != 0) {
-            m_why = QStringLiteral("cannot mount a tmpfs here");
-            return;
-        }
-        m_mounted = true;
-    }
-    ~FullDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    const QString &why() const { return m_why; }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    // Takes every byte still free.
-    void fill()
-    {
-        QFile f(path(QStringLiteral("filler")));
-        f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray block(4096, 'x');
-        while (f.write(block) == block.size()) {
-        }
-        const QByteArray byte(1, 'x');
-        while (f.write(byte) == 1) {
-        }
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_why;
-};
-
 const QString kNoSpace = QString::fromLocal8Bit(strerror(ENOSPC));
 } // namespace
 
@@ -615,7 +571,7 @@ void ProjectFileTest::fullDiskThroughTheWindows()
     prog.find<QAction>(QStringLiteral("save_data"))->trigger();
     QCOMPARE(readAll(project), QByteArray("old project"));
     QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
-    QCOMPARE(prog.prompts.messages[0].text, QString::fromUtf8("Проект не сохранён: ") + kNoSpace);
+    QCOMPARE(prog.prompts.messages[0].text, QString::fromUtf8("Проект не сохранён: на диске нет свободного места"));
     QCOMPARE(prog.w().windowTitle(), QString::fromUtf8("Генератор QSL карточек, проект: Новый"));
 
     // "Настройка" in a full program folder keeps the stored style and says why.

@@ -47,6 +47,8 @@ public:
     std::deque<int> filters;                    // saveFileAs: default, the request's own
     std::deque<std::optional<QString>> items;   // chooseItem: default, the preselected item
     std::vector<AskedItem> itemRequests;
+    std::deque<Answer> answers;                 // askYesNoCancel: default "Нет"
+    std::vector<AskedMessage> questions;        // what askYesNoCancel asked
 
     QString openFile(QWidget *, const FileRequest &r) override { return nextFile(false, r); }
     QString saveFile(QWidget *, const FileRequest &r) override { return nextFile(true, r); }
@@ -77,6 +79,15 @@ public:
             return true;
         const bool a = messageAnswers.front();
         messageAnswers.pop_front();
+        return a;
+    }
+    Answer askYesNoCancel(QWidget *, const QString &title, const QString &text) override
+    {
+        questions.push_back({title, text, MessageIcon::Question, MessageButtons::OkCancel});
+        if (answers.empty())
+            return Answer::No;
+        const Answer a = answers.front();
+        answers.pop_front();
         return a;
     }
     std::optional<QFont> font(QWidget *, const QFont &initial) override

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>AdifReader</name>
+    <message>
+        <source>файл не читается: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл и не лог ADIF</source>
+        <translation>it is not a text file, not an ADIF log</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ни одна запись лога не годится (записей без позывного или с испорченным полем: %1)</source>
+        <translation>no record of the log can be used (records without a call sign or with a broken field: %1)</translation>
+    </message>
+    <message>
+        <source>в логе только заголовок, QSO нет</source>
+        <translation>the log has only a header, no QSO</translation>
+    </message>
+    <message>
+        <source>в файле нет записей ADIF</source>
+        <translation>the file holds no ADIF records</translation>
+    </message>
+</context>
+<context>
     <name>CardOutput</name>
     <message>
         <source>Точечный рисунок (*.bmp)|*.bmp</source>
@@ -171,14 +198,6 @@
         <translation>Only contacts on this band (20M, 2M, 70CM...).</translation>
     </message>
     <message>
-        <source>Только QSO, у которых QSL_SENT не Y.</source>
-        <translation>Only contacts whose QSL_SENT is not Y.</translation>
-    </message>
-    <message>
-        <source>Записать QSO, получившие карточку, с отметкой об отправке в этот новый файл ADIF.</source>
-        <translation>Write the contacts that got a card, marked as sent, to this new ADIF file.</translation>
-    </message>
-    <message>
         <source>Заменять уже существующие файлы карточек (и файл ADIF отправленных).</source>
         <translation>Replace card files (and the sent ADIF file) that exist already.</translation>
     </message>
@@ -293,6 +312,90 @@
     <message>
         <source>%1 %2 из %3</source>
         <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл и не лог ADIF</source>
+        <translation>it is not a text file, not an ADIF log</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ни одна из его записей (%1) не годится (нет позывного или испорчено поле)</source>
+        <translation>none of its %1 record(s) can be used (no call sign or a broken field)</translation>
+    </message>
+    <message>
+        <source>в логе есть заголовок, но нет ни одного QSO</source>
+        <translation>the log has a header but no contacts</translation>
+    </message>
+    <message>
+        <source>в нём нет записей ADIF</source>
+        <translation>it holds no ADIF records</translation>
+    </message>
+    <message>
+        <source>Только QSO этим видом связи (его MODE или SUBMODE: CW, SSB, FT8, FT4...).</source>
+        <translation>Only contacts in this mode (its MODE or SUBMODE: CW, SSB, FT8, FT4...).</translation>
+    </message>
+    <message>
+        <source>Только QSO, позывной которых содержит этот текст (в любом регистре).</source>
+        <translation>Only contacts whose call sign contains this text (any case).</translation>
+    </message>
+    <message>
+        <source>Пропустить QSO, у которых QSL_SENT равно Y (отправлена) или I (не отправлять); N, R, Q и пустое остаются.</source>
+        <translation>Leave out contacts whose QSL_SENT is Y (sent) or I (ignore); N, R, Q and none stay in.</translation>
+    </message>
+    <message>
+        <source>Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot;.</source>
+        <translation>The date on the card: DD.MM.YY (default), DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot;.</translation>
+    </message>
+    <message>
+        <source>Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF.</source>
+        <translation>Write the log&apos;s records of the contacts that got a card, every field kept, marked sent (QSL_SENT Y, QSLSDATE today), to this new ADIF file.</translation>
+    </message>
+    <message>
+        <source>С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно).</source>
+        <translation>With --sent-adif: the route the cards go by, QSL_SENT_VIA B (bureau), D (direct) or E (electronic).</translation>
+    </message>
+    <message>
+        <source>--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot;, а не &quot;%1&quot;.</source>
+        <translation>--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot;, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--via должен быть B (через бюро), D (напрямую) или E (электронно), а не &quot;%1&quot;.</source>
+        <translation>--via must be B (bureau), D (direct) or E (electronic), not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--via используется только с --sent-adif FILE.</source>
+        <translation>--via goes with --sent-adif FILE.</translation>
+    </message>
+    <message>
+        <source>не удалось сделать карточки из %1: %2.</source>
+        <translation>cannot make cards from %1: %2.</translation>
+    </message>
+    <message>
+        <source>отправленные QSO не удалось записать в %1</source>
+        <translation>the sent contacts could not be written to %1</translation>
+    </message>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись туда</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>диск или носитель доступен только для чтения</source>
+        <translation>the disk or medium is read-only</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
     </message>
 </context>
 <context>
@@ -751,6 +854,49 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>HistoryStep</name>
+    <message>
+        <source>ввод</source>
+        <translation>typing</translation>
+    </message>
+    <message>
+        <source>размер</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>переключатель</source>
+        <translation>switch</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>Дополнительно %1</source>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source>, %1-й QSO</source>
+        <translation>, QSO %1</translation>
+    </message>
+    <message>
+        <source>2-й QSO</source>
+        <translation>QSO 2</translation>
+    </message>
+    <message>
+        <source>цвет LOG (Ч/Б)</source>
+        <translation>LOG color (B/W)</translation>
+    </message>
+    <message>
+        <source>перемещение</source>
+        <translation>moving</translation>
+    </message>
+</context>
+<context>
     <name>ImportWindow</name>
     <message>
         <source>Позывной</source>
@@ -821,6 +967,36 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>QslRoute</name>
+    <message>
+        <source>через бюро</source>
+        <translation>via the bureau</translation>
+    </message>
+    <message>
+        <source>напрямую</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>электронно</source>
+        <translation>electronic</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SheetPrinter</name>
     <message>
         <source>Принтер не принял задание.</source>
@@ -844,6 +1020,29 @@ Replace it?</translation>
     <message>
         <source>Повторить</source>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>WriteErrors</name>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку или в этот файл</source>
+        <translation>no permission to write into this folder or this file</translation>
+    </message>
+    <message>
+        <source>диск или носитель доступен только для чтения</source>
+        <translation>the disk or medium is read-only</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
     </message>
 </context>
 <context>
@@ -1000,10 +1199,6 @@ Replace it?</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Показано QSO: %1, отмечено: %2</source>
-        <translation>QSOs shown: %1, checked: %2</translation>
-    </message>
-    <message>
         <source>Папка для карточек</source>
         <translation>Folder for the cards</translation>
     </message>
@@ -1103,6 +1298,58 @@ Replace it?</translation>
         <source>Отправленные QSL записаны в %1.</source>
         <translation>The sent QSLs were written to %1.</translation>
     </message>
+    <message>
+        <source>Карточка выбранного QSO</source>
+        <translation>The card of the selected QSO</translation>
+    </message>
+    <message>
+        <source>Как дата QSO пишется на карточке</source>
+        <translation>How the QSO date is written on the card</translation>
+    </message>
+    <message>
+        <source>По позывным подряд (одно QSO на карточке)</source>
+        <translation>By call sign in a row (one QSO per card)</translation>
+    </message>
+    <message>
+        <source>Вторая строка лога на карточке выключена: на каждой карточке одно QSO. Включите вторую строку в данных карточки, чтобы два QSO одного позывного шли на одну карточку.</source>
+        <translation>The card&apos;s second LOG row is off: each card holds one QSO. Switch the second row on in the card&apos;s data to put two QSOs of one call sign on one card.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>способ отправки не указывать</source>
+        <translation>leave the route out</translation>
+    </message>
+    <message>
+        <source>QSL_SENT_VIA в файле отправленных QSL</source>
+        <translation>QSL_SENT_VIA in the file of sent QSLs</translation>
+    </message>
+    <message>
+        <source>Карточки по этому файлу сделать нельзя: %1.</source>
+        <translation>No cards can be made from this file: %1.</translation>
+    </message>
+    <message>
+        <source>Нет выбранного QSO</source>
+        <translation>No QSO selected</translation>
+    </message>
+    <message>
+        <source>Показано QSO: %1, отмечено: %2, будет карточек: %3</source>
+        <translation>QSOs shown: %1, checked: %2, cards to make: %3</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL не записан: не сделано ни одной карточки.</source>
+        <translation>The file of sent QSLs was not written: no card was made.</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL %1 не записан: %2</source>
+        <translation>The file of sent QSLs %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>Прервать создание карточек?</source>
+        <translation>Stop making the cards?</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::DesignerWindow</name>
@@ -1150,10 +1397,6 @@ Replace it?</translation>
         <source>Закрыть с сохранением изменений</source>
         <translation>Close, keeping the changes</translation>
     </message>
-    <message>
-        <source>перемещение </source>
-        <translation>moving </translation>
-    </message>
 </context>
 <context>
     <name>veltrano::HelpWindow</name>
@@ -1175,18 +1418,6 @@ Replace it?</translation>
     <message>
         <source>Новый</source>
         <translation>New</translation>
-    </message>
-    <message>
-        <source>ввод </source>
-        <translation>typing in </translation>
-    </message>
-    <message>
-        <source>размер </source>
-        <translation>size in </translation>
-    </message>
-    <message>
-        <source>переключатель </source>
-        <translation>switch </translation>
     </message>
     <message>
         <source>сброс положений</source>
@@ -1245,14 +1476,6 @@ Save the project?</translation>
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>шрифт </source>
-        <translation>font of </translation>
-    </message>
-    <message>
-        <source>цвет </source>
-        <translation>color of </translation>
     </message>
     <message>
         <source>Фоновый рисунок</source>
@@ -1421,6 +1644,10 @@ Save the project?</translation>
     <message>
         <source>Пример заполнения</source>
         <translation>Sample card</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в карточке?</source>
+        <translation>Save the changes to the card?</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(written == shown[f]);
         }
     }
+    // Kept whole, each record reads back field by field as the reading read it: its last CALL
+    // is the call the list has (the sent-ADIF writes the records from this reading).
+    const AdifResult whole = readAdif(bytes, {}, AdifOptions{true});
+    FUZZ_CHECK(whole.records.size() == r.records.size());
+    for (qsizetype i = 0; i < whole.records.size(); ++i) {
+        QByteArrayView call;
+        bool found = false;
+        forEachAdifField(whole.records.record(i), [&](const AdifField &f) {
+            if (f.name.compare("call", Qt::CaseInsensitive) == 0) {
+                call = f.value;
+                found = true;
+            }
+        });
+        if (!r.fixedLayout)
+            FUZZ_CHECK(found && whole.records.value(i, QsoField::Call) == r.records.value(i, QsoField::Call));
+    }
     // Cancelled at the first report: no crash, and said so.
     int reports = 0;
     const AdifResult stopped = readAdif(bytes, [&reports](double share) {

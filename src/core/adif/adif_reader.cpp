@@ -2,6 +2,7 @@
 
 #include "core/files/item_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -354,7 +355,7 @@ const std::array<bool, 256> kNameByte = [] {
 }();
 
 enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
-           TQslSent, TQslsDate, TQslSentVia, TKept, TEor = TKept, TEoh, TOther };
+           TQslSent, TQslsDate, TQslSentVia, TSubmode, TKept, TEor = TKept, TEoh, TOther };
 
 Tag tagOf(const uchar *p, qsizetype len)
 {
@@ -370,7 +371,7 @@ Tag tagOf(const uchar *p, qsizetype len)
     case 4:
         return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : TOther;
     case 7:
-        return is("time_on") ? TTimeOn : is("comment") ? TComment : TOther;
+        return is("time_on") ? TTimeOn : is("comment") ? TComment : is("submode") ? TSubmode : TOther;
     case 8:
         return is("qso_date") ? TQsoDate : is("time_off") ? TTimeOff : is("rst_sent") ? TRstSent
              : is("rst_rcvd") ? TRstRcvd : is("qsl_sent") ? TQslSent : is("qslsdate") ? TQslsDate : TOther;
@@ -418,10 +419,142 @@ private:
     std::map<qsizetype, qsizetype> m_runs; // start -> first byte that is not blank
 };
 
+// How many bytes a value declared `len` long takes: the bytes when a tag (or the end) follows
+// them, else characters up to the first tag, else up to the next '<'.
+qsizetype valueBytes(const uchar *b, qsizetype n, BlankSkipper &blanks, qsizetype start, qsizetype len)
+{
+    if (len <= n - start) {
+        qsizetype q = start + len;
+        if (q == n || b[q] == '<')
+            return len;
+        if (isBlank(b[q])) {
+            q = blanks.skip(q);
+            if (q >= n || b[q] == '<')
+                return len;
+        }
+    }
+    qsizetype pos = start;
+    for (qsizetype count = 0; count < len; ++count) {
+        if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos))) {
+            const void *lt = std::memchr(b + start, '<', std::size_t(n - start));
+            return (lt ? static_cast<const uchar *>(lt) - b : n) - start;
+        }
+        if (b[pos] < 0x80) {
+            ++pos;
+        } else {
+            const int seq = utf8Sequence(b + pos, b + n);
+            pos += seq > 0 ? seq : 1;
+        }
+    }
+    return pos - start;
+}
+
+// One tag as the scanner finds it.
+struct Token {
+    enum Kind { Field, Eor, Eoh, Broken, Bare } kind = Bare;
+    Tag tag = TOther;         // the field's name where it is one the reader keeps
+    qsizetype lt = 0;         // where its '<' is
+    qsizetype nameStart = 0;
+    qsizetype nameLen = 0;
+    qsizetype typeStart = 0;
+    qsizetype typeLen = 0;
+    qsizetype declared = 0;
+    qsizetype valueStart = 0;
+    qsizetype valueLen = 0;
+};
+
+// Finds the tags of ADIF text one after another: the one tokenizer of the reader and of
+// forEachAdifField, so a record read back field by field reads as it did in the log.
+class TagScanner {
+public:
+    TagScanner(const uchar *b, qsizetype n, qsizetype from = 0) : m_b(b), m_n(n), m_i(from), m_blanks(b, n) {}
+
+    // The next tag, false at the end.
+    bool next(Token &t)
+    {
+        const uchar *const b = m_b;
+        const qsizetype n = m_n;
+        for (;;) {
+            if (m_i >= n)
+                return false;
+            const void *ltp = std::memchr(b + m_i, '<', std::size_t(n - m_i));
+            if (!ltp) {
+                m_i = n;
+                return false;
+            }
+            const qsizetype lt = static_cast<const uchar *>(ltp) - b;
+            qsizetype k = lt + 1;
+            while (k < n && kNameByte[b[k]])
+                ++k;
+            const qsizetype nameLen = k - lt - 1;
+            if (nameLen == 0) { // a lone '<' between fields is just text
+                m_i = lt + 1;
+                continue;
+            }
+            t.lt = lt;
+            t.nameStart = lt + 1;
+            t.nameLen = nameLen;
+            t.typeLen = 0;
+            if (k >= n || (b[k] != '>' && b[k] != ':')) {
+                t.kind = Token::Broken;
+                m_i = lt + 1;
+                return true;
+            }
+            const Tag tag = tagOf(b + lt + 1, nameLen);
+            if (b[k] == '>') {
+                // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
+                t.kind = tag == TEor ? Token::Eor : tag == TEoh ? Token::Eoh : Token::Bare;
+                m_i = k + 1;
+                return true;
+            }
+            ++k; // <NAME:LEN[:TYPE]>
+            qsizetype len = 0;
+            const qsizetype digitsStart = k;
+            while (k < n && b[k] >= '0' && b[k] <= '9' && k - digitsStart < 9)
+                len = len * 10 + (b[k++] - '0');
+            if (k == digitsStart) {
+                t.kind = Token::Broken;
+                m_i = k;
+                return true;
+            }
+            if (k < n && b[k] == ':') {
+                ++k;
+                t.typeStart = k;
+                while (k < n && kNameByte[b[k]])
+                    ++k;
+                t.typeLen = k - t.typeStart;
+            }
+            if (k >= n || b[k] != '>') {
+                t.kind = Token::Broken;
+                m_i = k;
+                return true;
+            }
+            if (tag == TEor || tag == TEoh) { // a length on them means nothing
+                t.kind = tag == TEor ? Token::Eor : Token::Eoh;
+                m_i = k + 1;
+                return true;
+            }
+            t.kind = Token::Field;
+            t.tag = tag;
+            t.declared = len;
+            t.valueStart = k + 1;
+            t.valueLen = valueBytes(b, n, m_blanks, t.valueStart, len);
+            m_i = t.valueStart + t.valueLen;
+            return true;
+        }
+    }
+
+private:
+    const uchar *m_b;
+    qsizetype m_n;
+    qsizetype m_i;
+    BlankSkipper m_blanks;
+};
+
 class StandardReader {
 public:
-    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r)
-        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_blanks(b, n) {}
+    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r, bool whole)
+        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_whole(whole) {}
 
     void run()
     {
@@ -435,121 +568,55 @@ public:
                 ++k;
             if (k < n && b[k] != '<') {
                 const qsizetype eoh = findHeaderEnd(b, n, k);
-                if (eoh >= 0)
+                if (eoh >= 0) {
                     i = eoh;
+                    m_r.header = true;
+                }
             }
         }
+        TagScanner scan(b, n, i);
+        Token t;
         qsizetype nextReport = 1 << 20;
-        while (i < n) {
-            if (i >= nextReport && m_progress) {
-                nextReport = i + (1 << 20);
-                if (!m_progress(double(i) / double(n))) {
+        while (scan.next(t)) {
+            if (t.lt >= nextReport && m_progress) {
+                nextReport = t.lt + (1 << 20);
+                if (!m_progress(double(t.lt) / double(n))) {
                     m_r.cancelled = true;
                     return;
                 }
             }
-            const void *ltp = std::memchr(b + i, '<', std::size_t(n - i));
-            if (!ltp)
+            switch (t.kind) {
+            case Token::Broken:
+                m_broken = true;
                 break;
-            const qsizetype lt = static_cast<const uchar *>(ltp) - b;
-            qsizetype k = lt + 1;
-            while (k < n && kNameByte[b[k]])
-                ++k;
-            const qsizetype nameLen = k - lt - 1;
-            if (nameLen == 0) { // a lone '<' between fields is just text
-                i = lt + 1;
-                continue;
+            case Token::Bare:
+                break;
+            case Token::Eor:
+                finish(t.lt);
+                break;
+            case Token::Eoh:
+                m_r.header = true;
+                clear();
+                break;
+            case Token::Field: {
+                if (!m_any)
+                    m_recordStart = t.lt;
+                m_any = true;
+                m_r.anyField = true;
+                if (t.tag < TKept) {
+                    m_start[t.tag] = t.valueStart;
+                    m_len[t.tag] = t.valueLen;
+                    m_has |= 1u << t.tag;
+                }
+                break;
             }
-            if (k >= n || (b[k] != '>' && b[k] != ':')) {
-                m_broken = true;
-                i = lt + 1;
-                continue;
             }
-            const Tag tag = tagOf(b + lt + 1, nameLen);
-            if (b[k] == '>') {
-                // Length-less tags: EOR ends a record, EOH a header, anything else is tolerated.
-                if (tag == TEor)
-                    finish();
-                else if (tag == TEoh)
-                    clear();
-                i = k + 1;
-                continue;
-            }
-            ++k; // <NAME:LEN[:TYPE]>
-            qsizetype len = 0;
-            const qsizetype digitsStart = k;
-            while (k < n && b[k] >= '0' && b[k] <= '9' && k - digitsStart < 9)
-                len = len * 10 + (b[k++] - '0');
-            if (k == digitsStart) {
-                m_broken = true;
-                i = k;
-                continue;
-            }
-            if (k < n && b[k] == ':') {
-                ++k;
-                while (k < n && kNameByte[b[k]])
-                    ++k;
-            }
-            if (k >= n || b[k] != '>') {
-                m_broken = true;
-                i = k;
-                continue;
-            }
-            if (tag == TEor || tag == TEoh) { // a length on them means nothing
-                if (tag == TEor)
-                    finish();
-                else
-                    clear();
-                i = k + 1;
-                continue;
-            }
-            const qsizetype valueStart = k + 1;
-            const qsizetype valueLen = valueBytes(valueStart, len);
-            m_any = true;
-            if (tag < TKept) {
-                m_start[tag] = valueStart;
-                m_len[tag] = valueLen;
-                m_has |= 1u << tag;
-            }
-            i = valueStart + valueLen;
         }
         if (m_any)
-            finish();
+            finish(n);
     }
 
 private:
-    // As the previous reader: bytes when a tag (or the end) follows them, else characters up to
-    // the first tag, else up to the next '<'.
-    qsizetype valueBytes(qsizetype start, qsizetype len)
-    {
-        const uchar *const b = m_b;
-        const qsizetype n = m_n;
-        if (len <= n - start) {
-            qsizetype q = start + len;
-            if (q == n || b[q] == '<')
-                return len;
-            if (isBlank(b[q])) {
-                q = m_blanks.skip(q);
-                if (q >= n || b[q] == '<')
-                    return len;
-            }
-        }
-        qsizetype pos = start;
-        for (qsizetype count = 0; count < len; ++count) {
-            if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos))) {
-                const void *lt = std::memchr(b + start, '<', std::size_t(n - start));
-                return (lt ? static_cast<const uchar *>(lt) - b : n) - start;
-            }
-            if (b[pos] < 0x80) {
-                ++pos;
-            } else {
-                const int seq = utf8Sequence(b + pos, b + n);
-                pos += seq > 0 ? seq : 1;
-            }
-        }
-        return pos - start;
-    }
-
     QByteArrayView value(Tag t) const
     {
         return (m_has & (1u << t)) ? QByteArrayView(m_b + m_start[t], m_len[t]) : QByteArrayView();
@@ -563,16 +630,16 @@ private:
         m_broken = false;
     }
 
-    void finish()
+    void finish(qsizetype end)
     {
         if (m_broken || (m_any && (!has(TCall) || blankOnly(value(TCall)))))
             ++m_r.skipped;
         else if (m_any)
-            keep();
+            keep(end);
         clear();
     }
 
-    void keep()
+    void keep(qsizetype end)
     {
         std::array<QByteArrayView, kQsoFieldCount> v{};
         quint32 flags = 0;
@@ -602,6 +669,9 @@ private:
         v[int(QsoField::RstRcvd)] = value(TRstRcvd);
         v[int(QsoField::Note)] = value(TComment);
         v[int(QsoField::Stx)] = has(TStx) ? value(TStx) : value(TStxString);
+        v[int(QsoField::Submode)] = value(TSubmode);
+        if (m_whole)
+            v[int(QsoField::Record)] = QByteArrayView(m_b + m_recordStart, end - m_recordStart);
         m_r.records.add(v, flags);
     }
 
@@ -621,7 +691,8 @@ private:
     qsizetype m_n;
     const AdifProgress &m_progress;
     AdifResult &m_r;
-    BlankSkipper m_blanks;
+    bool m_whole;
+    qsizetype m_recordStart = 0;
     std::array<qsizetype, TKept> m_start{};
     std::array<qsizetype, TKept> m_len{};
     unsigned m_has = 0;
@@ -660,7 +731,32 @@ bool isFixedLayoutFile(const uchar *b, qsizetype n, qsizetype from)
     return fixed;
 }
 
-void readFixed(const uchar *b, qsizetype n, qsizetype from, const AdifProgress &progress, AdifResult &r)
+// A fixed-layout record written out as the standard reading reads it: its nine tags with their
+// names and type as the layout writes them, each with the length of its value.
+QByteArray fixedRecordText(const FixedValues &raw)
+{
+    static constexpr std::array<QsoField, 9> kOrder = {QsoField::QsoDate, QsoField::TimeOn, QsoField::TimeOff,
+                                                       QsoField::Mode,    QsoField::Band,   QsoField::Stx,
+                                                       QsoField::Call,    QsoField::RstSent, QsoField::RstRcvd};
+    static constexpr const char *kNames[] = {"qso_date", "time_on", "time_off", "mode", "band", "stx",
+                                             "call", "rst_sent", "rst_rcvd"};
+    QByteArray out;
+    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+        const QByteArray v = raw[std::size_t(kOrder[i])].toUtf8();
+        out += '<';
+        out += kNames[i];
+        out += ':';
+        out += QByteArray::number(v.size());
+        if (i == 0)
+            out += ":d";
+        out += '>';
+        out += v;
+    }
+    return out;
+}
+
+void readFixed(const uchar *b, qsizetype n, qsizetype from, const AdifProgress &progress, AdifResult &r,
+               bool whole)
 {
     r.fixedLayout = true;
     qsizetype nextReport = from + (1 << 20);
@@ -688,6 +784,10 @@ void readFixed(const uchar *b, qsizetype n, qsizetype from, const AdifProgress &
             for (std::size_t f = 0; f < raw.size(); ++f) {
                 utf8[f] = raw[f].toUtf8();
                 v[f] = utf8[f];
+            }
+            if (whole) {
+                utf8[std::size_t(QsoField::Record)] = fixedRecordText(raw);
+                v[std::size_t(QsoField::Record)] = utf8[std::size_t(QsoField::Record)];
             }
             r.records.add(v, QsoList::HasDate | QsoList::HasTimeOn | QsoList::HasTimeOff);
         }
@@ -797,6 +897,48 @@ QString QsoList::field(qsizetype i, QsoField field, qsizetype maxChars) const
     return decode(headOf(v, utf8 ? maxChars * 4 : maxChars, utf8)).left(maxChars);
 }
 
+QByteArrayView QsoList::record(qsizetype i) const
+{
+    return raw(m_entries[i], int(QsoField::Record));
+}
+
+void forEachAdifField(QByteArrayView record, const std::function<void(const AdifField &)> &field)
+{
+    const auto *b = reinterpret_cast<const uchar *>(record.data());
+    TagScanner scan(b, record.size());
+    Token t;
+    while (scan.next(t)) {
+        if (t.kind != Token::Field)
+            continue;
+        AdifField f;
+        f.name = record.sliced(t.nameStart, t.nameLen);
+        f.type = t.typeLen > 0 ? record.sliced(t.typeStart, t.typeLen) : QByteArrayView();
+        f.value = record.sliced(t.valueStart, t.valueLen);
+        f.declared = t.declared;
+        field(f);
+    }
+}
+
+QString unusableLogReason(const AdifResult &r)
+{
+    // In the program's language: the windows and the command line show it as it is.
+    const auto say = [](const char *text) { return QCoreApplication::translate("AdifReader", text); };
+    if (!r.records.isEmpty() || r.cancelled)
+        return {};
+    if (!r.openError.isEmpty())
+        return say(QT_TRANSLATE_NOOP("AdifReader", "файл не читается: %1")).arg(r.openError);
+    if (r.binary)
+        return say(QT_TRANSLATE_NOOP("AdifReader", "это не текстовый файл и не лог ADIF"));
+    if (r.blank)
+        return say(QT_TRANSLATE_NOOP("AdifReader", "файл пуст"));
+    if (r.skipped > 0)
+        return say(QT_TRANSLATE_NOOP("AdifReader", "ни одна запись лога не годится (записей без позывного или с испорченным полем: %1)"))
+            .arg(r.skipped);
+    if (r.header && !r.anyField)
+        return say(QT_TRANSLATE_NOOP("AdifReader", "в логе только заголовок, QSO нет"));
+    return say(QT_TRANSLATE_NOOP("AdifReader", "в файле нет записей ADIF"));
+}
+
 QString QsoList::value(qsizetype i, QsoField field) const
 {
     const Entry &e = m_entries[i];
@@ -821,7 +963,7 @@ QsoRecord QsoList::at(qsizetype i) const
     return r;
 }
 
-AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
+AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress, const AdifOptions &options)
 {
     QByteArray converted;
     const QByteArrayView text = withoutMark(bytes, converted);
@@ -829,23 +971,34 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress)
     const qsizetype n = text.size();
     AdifResult r;
     r.blank = blankOnly(text);
+    // A log is text: a NUL byte near the start means a picture, an archive or the like, whose
+    // bytes would otherwise read as a few nonsense contacts.
+    if (n > 0 && std::memchr(b, 0, std::size_t(qMin<qsizetype>(n, 4096)))) {
+        r.binary = true;
+        return r;
+    }
     const qsizetype first = fixedHeaderEnd(b, n);
     if (isFixedLayoutFile(b, n, first)) {
-        readFixed(b, n, first, progress, r);
+        if (first > 0)
+            r.header = true;
+        readFixed(b, n, first, progress, r, options.wholeRecords);
     } else {
         // Only the pages written to count, so room for the whole text costs nothing unused.
         r.records.reserveBytes(n);
-        StandardReader(b, n, progress, r).run();
+        StandardReader(b, n, progress, r, options.wholeRecords).run();
     }
     r.records.squeeze();
     return r;
 }
 
-AdifResult import_adi(const QString &path, const AdifProgress &progress)
+AdifResult import_adi(const QString &path, const AdifProgress &progress, const AdifOptions &options)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) {
+        AdifResult r;
+        r.openError = f.errorString();
+        return r;
+    }
 #ifdef __linux__
     // The file is read whole into fresh memory, which costs a page fault every 4 KB; on a
     // virtual machine those faults took longer than the reading itself, so a big file's buffer
@@ -858,7 +1011,7 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress)
             const qint64 got = f.read(static_cast<char *>(mem), size);
             AdifResult r;
             if (got == size && f.atEnd())
-                r = readAdif(QByteArray::fromRawData(static_cast<const char *>(mem), qsizetype(size)), progress);
+                r = readAdif(QByteArray::fromRawData(static_cast<const char *>(mem), qsizetype(size)), progress, options);
             munmap(mem, size_t(size));
             if (got == size && f.atEnd())
                 return r;
@@ -867,9 +1020,12 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress)
     }
 #endif
     const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return {};
-    return readAdif(bytes, progress);
+    if (f.error() != QFileDevice::NoError) {
+        AdifResult r;
+        r.openError = f.errorString();
+        return r;
+    }
+    return readAdif(bytes, progress, options);
 }
 
 } // namespace veltrano

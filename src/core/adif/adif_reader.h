@@ -26,9 +26,10 @@ struct QsoRecord {
 };
 
 // The fields of a contact, in the import list's column order; `Stx` is not shown. The fields
-// after it are kept for making cards from a whole log (the frequency, the QSL sent state).
+// after it are kept for making cards from a whole log (the frequency, the submode, the QSL sent
+// state); `Record` is the record's whole text where the reading was asked to keep it.
 enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx,
-                      Freq, QslSent, QslsDate, QslSentVia, Count };
+                      Freq, QslSent, QslsDate, QslSentVia, Submode, Record, Count };
 constexpr int kQsoFieldCount = int(QsoField::Count);
 
 // The contacts of a file, kept compactly: the bytes of each record's fields one after another
@@ -45,6 +46,9 @@ public:
     // One field as the log wrote it: the date as YYYYMMDD, the start time as its first four
     // digits, `Band` the BAND field alone (where `field` shows the frequency when there is one).
     QString value(qsizetype i, QsoField f) const;
+    // The record's text as the file holds it (from its first tag up to its end-of-record tag),
+    // or empty where the reading did not keep records. Read it with forEachAdifField.
+    QByteArrayView record(qsizetype i) const;
 
     // For the reader. Values are bytes as read, each decoded by its own encoding; the date and
     // the times are reshaped when their flag says they were present, and the frequency is shown
@@ -58,7 +62,7 @@ private:
     struct Entry {
         quint64 offset;
         std::array<quint32, kQsoFieldCount> length;
-        quint32 flags; // bits 0..13: the field is Windows-1251, not UTF-8
+        quint32 flags; // bits 0..15: the field is Windows-1251, not UTF-8
     };
     QByteArrayView raw(const Entry &e, int f) const;
     QByteArray m_bytes;
@@ -71,15 +75,40 @@ struct AdifResult {
     bool fixedLayout = false;
     bool cancelled = false;
     bool blank = true;      // the file held nothing but blanks (or could not be read)
+    bool binary = false;    // the file is no text at all (a picture, an archive): nothing was read
+    bool header = false;    // an end-of-header tag was found
+    bool anyField = false;  // at least one field (a tag with a value) was found
+    QString openError;      // why the file could not be read, where it could not
+};
+
+// Why a reading gave no contacts a card could be made for, in the user's words (Russian); empty
+// where it gave some.
+QString unusableLogReason(const AdifResult &r);
+
+struct AdifOptions {
+    // Keep each record's whole text, so that the contacts can be written back with every field
+    // (costs about the file's size again).
+    bool wholeRecords = false;
 };
 
 // Called now and then with the share of the text read (0..1); returning false cancels.
 using AdifProgress = std::function<bool(double)>;
 
-AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress = {});
+AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress = {}, const AdifOptions &options = {});
 
-// Reads a file; one that cannot be opened gives no records.
-AdifResult import_adi(const QString &path, const AdifProgress &progress = {});
+// Reads a file; one that cannot be opened gives no records (and says why in openError).
+AdifResult import_adi(const QString &path, const AdifProgress &progress = {}, const AdifOptions &options = {});
+
+// One field of a record as written: its name, its type indicator (empty where none) and its
+// value, with the length the tag declared.
+struct AdifField {
+    QByteArrayView name;
+    QByteArrayView type;
+    QByteArrayView value;
+    qsizetype declared = 0;
+};
+// Every field of a record's text (QsoList::record), in order, read exactly as the reader reads it.
+void forEachAdifField(QByteArrayView record, const std::function<void(const AdifField &)> &field);
 
 // The fixed layout's reading of one line (an item), exposed for the worked example.
 QsoRecord parseFixedLine(QStringView line);

@@ -3,24 +3,38 @@
 namespace veltrano {
 
 namespace {
-void field(QByteArray &out, const char *name, const QString &value)
+void field(QByteArray &out, QByteArrayView name, QByteArrayView value, QByteArrayView type = {},
+           qsizetype length = -1)
 {
-    if (value.isEmpty())
-        return;
-    const QByteArray v = value.toUtf8();
     out += '<';
     out += name;
     out += ':';
-    out += QByteArray::number(v.size());
+    out += QByteArray::number(length >= 0 ? length : value.size());
+    if (!type.isEmpty()) {
+        out += ':';
+        out += type;
+    }
     out += '>';
-    out += v;
+    out += value;
     out += ' ';
 }
-} // namespace
 
-QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, QDate sentOn)
+bool isName(QByteArrayView name, const char *wanted) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }
+
+// The length to write for a value as read: the log's own where it told the value's bytes or its
+// characters (loggers count either way, and each reads its own back), else the bytes.
+qsizetype lengthOf(const AdifField &f)
 {
-    // The fields a logger matches a contact by, then the three that mark the card as sent.
+    if (f.declared == f.value.size())
+        return f.declared;
+    if (f.declared == QString::fromUtf8(f.value).size() && QUtf8StringView(f.value).isValidUtf8())
+        return f.declared;
+    return f.value.size();
+}
+
+// The fields the reader keeps, for a list read without whole records.
+void keptFields(QByteArray &out, const QsoList &log, qsizetype i)
+{
     struct Kept {
         const char *name;
         QsoField field;
@@ -28,19 +42,46 @@ QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts,
     static constexpr Kept kKept[] = {
         {"CALL", QsoField::Call},         {"QSO_DATE", QsoField::QsoDate}, {"TIME_ON", QsoField::TimeOn},
         {"TIME_OFF", QsoField::TimeOff},  {"BAND", QsoField::Band},        {"FREQ", QsoField::Freq},
-        {"MODE", QsoField::Mode},         {"RST_SENT", QsoField::RstSent}, {"RST_RCVD", QsoField::RstRcvd},
+        {"MODE", QsoField::Mode},         {"SUBMODE", QsoField::Submode},  {"RST_SENT", QsoField::RstSent},
+        {"RST_RCVD", QsoField::RstRcvd},  {"QSL_SENT_VIA", QsoField::QslSentVia},
     };
+    for (const Kept &k : kKept) {
+        const QByteArray v = log.value(i, k.field).toUtf8();
+        if (!v.isEmpty())
+            field(out, k.name, v);
+    }
+}
+} // namespace
+
+QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &o)
+{
     QByteArray out = "Contacts with a QSL card sent, written by Veltrano\n";
-    field(out, "ADIF_VER", QStringLiteral("3.1.4"));
-    field(out, "PROGRAMID", QStringLiteral("Veltrano"));
+    field(out, "ADIF_VER", "3.1.4");
+    field(out, "PROGRAMID", "Veltrano");
+    if (!o.programVersion.isEmpty())
+        field(out, "PROGRAMVERSION", o.programVersion.toUtf8());
+    if (o.created.isValid())
+        field(out, "CREATED_TIMESTAMP", o.created.toUTC().toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1());
     out += "<EOH>\n";
-    const QString date = sentOn.toString(QStringLiteral("yyyyMMdd"));
+    const QByteArray date = o.sentOn.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    const QByteArray via = o.via.toLatin1();
     for (qsizetype i : contacts) {
-        for (const Kept &k : kKept)
-            field(out, k.name, log.value(i, k.field));
-        field(out, "QSL_SENT", QStringLiteral("Y"));
+        const QByteArrayView record = log.record(i);
+        if (record.isEmpty()) {
+            keptFields(out, log, i);
+        } else {
+            forEachAdifField(record, [&](const AdifField &f) {
+                // Replaced below; the route only where the user chose one.
+                if (isName(f.name, "QSL_SENT") || isName(f.name, "QSLSDATE")
+                    || (!via.isEmpty() && isName(f.name, "QSL_SENT_VIA")))
+                    return;
+                field(out, f.name, f.value, f.type, lengthOf(f));
+            });
+        }
+        field(out, "QSL_SENT", "Y");
         field(out, "QSLSDATE", date);
-        field(out, "QSL_SENT_VIA", QStringLiteral("B"));
+        if (!via.isEmpty())
+            field(out, "QSL_SENT_VIA", via);
         out += "<EOR>\n";
     }
     return out;

@@ -1,16 +1,36 @@
 #pragma once
-// The contacts that got a card, as an ADIF file for the logger to import back: each with its
-// call, date, times, band, frequency, mode and reports as the log wrote them, marked as a QSL
-// card sent by the bureau today.
+// The contacts that got a card, as an ADIF file for the logger to import back: each contact is
+// the log's own record with every field as the log wrote it (name, type indicator, value and
+// its length, the logger's own fields too), marked as a QSL card sent on the day of the run.
+// Loggers match a contact on call, date, time, band and mode, so none of these may change.
 #include "core/adif/adif_reader.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QVector>
 
 namespace veltrano {
 
-// UTF-8 text; every length counts the bytes of its value.
-QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, QDate sentOn);
+struct SentAdifOptions {
+    QDate sentOn;            // QSLSDATE
+    QDateTime created;       // CREATED_TIMESTAMP, in UTC
+    QString via;             // QSL_SENT_VIA: "B", "D", "E", or empty to keep the log's own
+    QString programVersion;  // PROGRAMVERSION
+};
+
+// The sent records in the given order. A record keeps its bytes, so a Windows-1251 log gives a
+// Windows-1251 file; QSL_SENT, QSLSDATE (and QSL_SENT_VIA where a route is given) are replaced.
+// A list read without whole records (AdifOptions) gives the fields it kept instead.
+QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &options);
+
+// The routes a card can go by, as QSL_SENT_VIA writes them, with the user's words for them.
+struct QslRoute {
+    const char *code;
+    const char *name; // Russian, UTF-8, the source of its translations
+};
+inline constexpr QslRoute kQslRoutes[] = {{"B", QT_TRANSLATE_NOOP("QslRoute", "через бюро")},
+                                           {"D", QT_TRANSLATE_NOOP("QslRoute", "напрямую")},
+                                           {"E", QT_TRANSLATE_NOOP("QslRoute", "электронно")}};
 
 } // namespace veltrano

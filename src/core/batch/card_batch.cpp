@@ -4,7 +4,7 @@
 #include "core/render/card_painter.h"
 #include "core/render/sheet.h"
 
-#include <QBuffer>
+#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -86,7 +86,7 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         stopped = !goOn(progress, done, total) && done < total;
     };
     for (int k = 0; k < total && !stopped; ++k) {
-        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]);
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
         QString name = names.take(cardFileBase(plan.log, plan.cards[k]), exportSuffix(format));
         if (format == ExportFormat::Pdf) {
             std::promise<ExportedFile> ready;
@@ -114,11 +114,13 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress)
 {
     BatchResult r;
-    QByteArray bytes;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
+        QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Veltrano"));
         pdf.setResolution(kPdfResolution);
         pdf.setPageSize(QPageSize(QSizeF(kCardImageSize.width() / 96.0, kCardImageSize.height() / 96.0),
@@ -133,7 +135,7 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         for (int k = 0; k < total; ++k) {
             if (k > 0)
                 pdf.newPage();
-            drawCard(painter, composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]),
+            drawCard(painter, composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
                      QRectF(0, 0, pdf.width(), pdf.height()));
             noteCarded(r, plan.cards[k]);
             if (!goOn(progress, k + 1, total) && k + 1 < total) {
@@ -145,12 +147,13 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
     }
     if (r.cancelled || r.made == 0) {
         // Nothing is written for a batch stopped half-way.
+        file.cancelWriting();
         r.made = 0;
         r.carded.clear();
         return r;
     }
-    r.error = saveFileAtomically(path, bytes);
-    if (!r.error.isEmpty()) {
+    if (!file.flush() || !file.commit()) {
+        r.error = file.errorString();
         r.made = 0;
         r.carded.clear();
     }
@@ -166,7 +169,7 @@ BatchResult paintCardSheets(QPainter &painter, QPagedPaintDevice &device, const 
     QVector<CardComposition> page;
     bool first = true;
     for (int k = 0; k < total; ++k) {
-        page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k]));
+        page.append(composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm));
         const bool stop = !goOn(progress, k + 1, total) && k + 1 < total;
         if (page.size() == perPage || k + 1 == total || stop) {
             if (!first && !device.newPage()) {

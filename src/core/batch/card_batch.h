@@ -21,6 +21,7 @@ struct BatchPlan {
     CardComposition previous = CardComposition::initial();
     QsoList log;
     QVector<CardContacts> cards;
+    DateForm dateForm = DateForm::DdMmYy;
 };
 
 // Called after each card with the cards done so far; false stops the batch there.
@@ -46,7 +47,9 @@ QStringList existingCardFiles(const QsoList &log, const QVector<CardContacts> &c
 BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, ExportFormat format, int dpi,
                             const BatchProgress &progress = {});
 
-// One PDF file, a page of the card's real size a card. Written only when all pages are done.
+// One PDF file, a page of the card's real size a card. The pages go into a temporary file beside
+// the target as they are drawn, so memory stays flat however long the log; the file takes the
+// target's place only when all pages are done (a stopped or failed run leaves the old file).
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
 
 // Sheets on a paged device that `painter` has begun: `perPage` (1 to 4) cards a page at the

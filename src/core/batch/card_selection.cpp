@@ -69,10 +69,30 @@ bool qslSent(const QsoList &log, qsizetype i)
     return log.value(i, QsoField::QslSent).trimmed().compare(u"Y", Qt::CaseInsensitive) == 0;
 }
 
+QString contactMode(const QsoList &log, qsizetype i)
+{
+    const QString sub = log.value(i, QsoField::Submode).trimmed();
+    return sub.isEmpty() ? log.value(i, QsoField::Mode).trimmed() : sub;
+}
+
+QString frequencyText(const QString &mhz)
+{
+    QString t = mhz.trimmed();
+    t.replace(u',', u'.'); // some loggers write a decimal comma
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || v <= 0 || v >= 1e7)
+        return mhz;
+    return QString::number(v, 'f', 3);
+}
+
 bool contactMatches(const QsoList &log, qsizetype i, const ContactFilter &f)
 {
-    if (f.notSent && qslSent(log, i))
-        return false;
+    if (f.notSent) {
+        const QString sent = log.value(i, QsoField::QslSent).trimmed();
+        if (sent.compare(u"Y", Qt::CaseInsensitive) == 0 || sent.compare(u"I", Qt::CaseInsensitive) == 0)
+            return false;
+    }
     if (!f.since.isEmpty() || !f.until.isEmpty()) {
         const QString d = contactDate(log, i);
         if (d.isEmpty() || (!f.since.isEmpty() && d < f.since) || (!f.until.isEmpty() && d > f.until))
@@ -80,7 +100,8 @@ bool contactMatches(const QsoList &log, qsizetype i, const ContactFilter &f)
     }
     if (!f.band.isEmpty() && contactBand(log, i).compare(f.band.trimmed(), Qt::CaseInsensitive) != 0)
         return false;
-    if (!f.mode.isEmpty() && log.value(i, QsoField::Mode).trimmed().compare(f.mode.trimmed(), Qt::CaseInsensitive) != 0)
+    if (!f.mode.trimmed().isEmpty() && log.value(i, QsoField::Mode).trimmed().compare(f.mode.trimmed(), Qt::CaseInsensitive) != 0
+        && log.value(i, QsoField::Submode).trimmed().compare(f.mode.trimmed(), Qt::CaseInsensitive) != 0)
         return false;
     if (!f.callText.trimmed().isEmpty()
         && !log.value(i, QsoField::Call).contains(f.callText.trimmed(), Qt::CaseInsensitive))
@@ -98,10 +119,20 @@ std::optional<QString> parseDateBound(const QString &text)
         if (d.isValid())
             return d.toString(QStringLiteral("yyyyMMdd"));
     }
+    // Two-digit years as the list shows them: 31.01.24 is 2024 (QDate would read 1924).
+    for (const char *format : {"dd.MM.yy", "d.M.yy"}) {
+        QDate d = QDate::fromString(t, QString::fromLatin1(format));
+        if (d.isValid()) {
+            while (d.year() < 1950)
+                d = d.addYears(100);
+            return d.toString(QStringLiteral("yyyyMMdd"));
+        }
+    }
     return std::nullopt;
 }
 
-QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype> &chosen, Grouping grouping)
+QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype> &chosen, Grouping grouping,
+                                    bool twoRows)
 {
     QVector<CardContacts> cards;
     if (grouping == Grouping::PerContact) {
@@ -125,35 +156,77 @@ QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype>
         std::stable_sort(g.begin(), g.end(), [&log](qsizetype a, qsizetype b) {
             return std::pair(contactDate(log, a), timeDigits(log, a)) < std::pair(contactDate(log, b), timeDigits(log, b));
         });
-        for (qsizetype k = 0; k < g.size(); k += 2)
-            cards.append({g[k], k + 1 < g.size() ? g[k + 1] : -1});
+        const qsizetype step = twoRows ? 2 : 1;
+        for (qsizetype k = 0; k < g.size(); k += step)
+            cards.append({g[k], step == 2 && k + 1 < g.size() ? g[k + 1] : -1});
     }
     return cards;
 }
 
-CardProject cardProject(const CardProject &design, const QsoList &log, const CardContacts &card)
+std::optional<DateForm> dateFormFor(const QString &name)
+{
+    for (int k = 0; k < int(std::size(kDateFormNames)); ++k)
+        if (name.trimmed().compare(QLatin1String(kDateFormNames[k]), Qt::CaseInsensitive) == 0)
+            return DateForm(k);
+    return std::nullopt;
+}
+
+QString dateText(const QsoList &log, qsizetype i, DateForm form)
+{
+    const QDate d = QDate::fromString(contactDate(log, i), QStringLiteral("yyyyMMdd"));
+    if (!d.isValid() || form == DateForm::DdMmYy)
+        return log.field(i, QsoField::QsoDate);
+    switch (form) {
+    case DateForm::DdMmYyyy: return d.toString(QStringLiteral("dd.MM.yyyy"));
+    case DateForm::Iso: return d.toString(QStringLiteral("yyyy-MM-dd"));
+    default: break;
+    }
+    // English month names whatever the system's language: the card is read abroad.
+    static constexpr const char *kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(kMonths[d.month() - 1]))
+        .arg(d.year());
+}
+
+namespace {
+// One contact into one log row, as the card shows it.
+void fillRow(LogRow &row, const QsoList &log, qsizetype i, DateForm form)
+{
+    const bool hasFreq = !log.value(i, QsoField::Freq).trimmed().isEmpty();
+    row.date = singleLine(dateText(log, i, form));
+    row.mhz = singleLine(hasFreq ? frequencyText(log.value(i, QsoField::Freq)) : log.field(i, QsoField::Band));
+    row.two_way = singleLine(contactMode(log, i));
+}
+} // namespace
+
+CardProject cardProject(const CardProject &design, const QsoList &log, const CardContacts &card, DateForm form)
 {
     CardProject p = design;
     takeContact(p, contact(log, card.first));
-    if (card.second >= 0) {
-        // The second contact of the call fills row 2 as the first fills row 1.
+    p.to_radio = p.to_radio.toUpper(); // a QSL card writes calls in capitals
+    fillRow(p.rows[0], log, card.first, form);
+    // The second contact of the call fills row 2 as the first fills row 1. Only a design that
+    // shows row 2 gets one: a row the user never placed would grow over the texts below the log.
+    if (card.second >= 0 && design.second_row_on) {
         CardProject second = p;
         takeContact(second, contact(log, card.second));
         p.rows[1] = second.rows[0];
-        p.second_row_on = 1;
+        fillRow(p.rows[1], log, card.second, form);
     }
     return p;
 }
 
 CardComposition composeBatchCard(const CardProject &design, const CardComposition &previous, const QsoList &log,
-                                 const CardContacts &card)
+                                 const CardContacts &card, DateForm form)
 {
-    return composeCard(cardProject(design, log, card), previous);
+    return composeCard(cardProject(design, log, card, form), previous);
 }
 
 QString cardFileBase(const QsoList &log, const CardContacts &card)
 {
-    QStringList parts = {log.value(card.first, QsoField::Call).trimmed(), contactDate(log, card.first),
+    QStringList parts = {log.value(card.first, QsoField::Call).trimmed().toUpper(), contactDate(log, card.first),
                          timeDigits(log, card.first)};
     parts.removeAll(QString());
     QString name = parts.join(u'_').left(120);

@@ -1,6 +1,7 @@
 #include "core/files/picture_file.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace veltrano {
@@ -31,6 +32,24 @@ QImage readPictureData(const QByteArray &bytes, QString *error)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return readLimited(reader, error);
+}
+
+QImage PictureCache::read(const QString &path, QString *error)
+{
+    std::erase_if(m_entries, [](const Entry &e) { return e.image.isDetached(); });
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return readPicture(path, error);
+    const QString absolute = info.absoluteFilePath();
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+    for (const Entry &e : m_entries)
+        if (e.path == absolute && e.size == size && e.modified == modified)
+            return e.image;
+    QImage img = readPicture(path, error);
+    if (!img.isNull())
+        m_entries.push_back({absolute, size, modified, img});
+    return img;
 }
 
 } // namespace veltrano

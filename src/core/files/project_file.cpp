@@ -252,7 +252,8 @@ ProjectFileRead readProjectFile(const QString &path)
     if (!read)
         return r;
     r.project = replaceOnOpen(CardProject::initial(), *read);
-    if (!r.project->pictpath.isEmpty()) {
+    // The placeholder a card starts with names no picture: nothing to read, nothing to report.
+    if (!r.project->pictpath.isEmpty() && r.project->pictpath != QString::fromUtf8(kPictPathPlaceholder)) {
         r.project->background = readPicture(r.project->pictpath, &r.pictureError);
         if (!r.project->background.isNull())
             r.pictureError.clear();

@@ -1,18 +1,30 @@
 #pragma once
-// Every file the program writes goes through here: written in full to a temporary file and then
-// put in place, so a failed save leaves the old file whole.
+// Every file the program writes goes through here: written in full to a temporary file beside
+// it and then put in place, so a failed save leaves the old file whole and no partial file.
 #include <QByteArray>
 #include <QString>
 
 namespace veltrano {
 
-// The system's error text, or empty on success. The file is on the disk when this returns.
-QString saveFileAtomically(const QString &path, const QByteArray &bytes);
+// Why a write failed, as far as the user can act on it. The one place where the system's error
+// numbers become reasons; the windows and the command line word them.
+enum class WriteError { None, NoSpace, NoPermission, ReadOnly, NoFolder, NameTooLong, Other };
+WriteError writeErrorKind(int systemError);
 
-// The same, but left for the system to put on the disk in its own time: the file still appears
-// whole or not at all. For scratch files (the temporary sheet) and for many files in a row (the
-// cards of a log, put on the disk together by `syncFolder`), where flushing each on its own
-// would cost more than making it.
+struct WriteResult {
+    WriteError error = WriteError::None;
+    QString systemText; // the system's own words, for a reason none of the kinds names
+    bool ok() const { return error == WriteError::None; }
+};
+
+// `synced`: the file is on the disk when this returns. Unsynced it is left for the system to put
+// on the disk in its own time and still appears whole or not at all: for scratch files (the
+// temporary sheet) and for many files in a row (the cards of a log, put on the disk together by
+// `syncFolder`), where flushing each on its own would cost more than making it.
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bool synced = true);
+
+// The same, giving the system's error text, or empty on success.
+QString saveFileAtomically(const QString &path, const QByteArray &bytes);
 QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes);
 // Puts on the disk everything written into the folder's file system so far.
 void syncFolder(const QString &folder);

@@ -1,6 +1,7 @@
 #include "core/model/card_history.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace veltrano {
@@ -101,6 +102,10 @@ public:
 
     void redo() override
     {
+        if (m_history->m_replaying) {
+            m_done = true;
+            return;
+        }
         // The first redo is the change itself, made while the step may still grow.
         if (m_done)
             m_history->closeStep();
@@ -110,6 +115,8 @@ public:
 
     void undo() override
     {
+        if (m_history->m_replaying)
+            return;
         m_history->closeStep();
         m_history->write(m_before, m_fields);
     }
@@ -119,7 +126,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *next = static_cast<const CardStep *>(other);
-        if (next->m_key != m_key || next->m_session != m_session)
+        if (m_history->m_replaying || next->m_key != m_key || next->m_session != m_session)
             return false;
         m_after = next->m_after;
         std::vector<CardField> fields;
@@ -131,6 +138,20 @@ public:
         // Typed and rubbed out again: the step is no step.
         setObsolete(m_fields.empty());
         return true;
+    }
+
+    // The same step, for the history put back after its oldest steps were dropped.
+    CardStep *copy() const
+    {
+        return new CardStep(m_history, text(), m_before, m_after, m_fields, m_key, m_session);
+    }
+
+    const CardProject &before() const { return m_before; }
+    const CardProject &after() const { return m_after; }
+    bool touchesBackground() const
+    {
+        return std::any_of(m_fields.begin(), m_fields.end(),
+                           [](CardField f) { return f.part == CardChange::Background; });
     }
 
 private:
@@ -152,8 +173,84 @@ bool CardHistory::change(const QString &text, const Edit &edit, const QString &m
     std::vector<CardField> fields = changedFields(m_card, after);
     if (fields.empty())
         return false;
+    const bool picture = std::any_of(fields.begin(), fields.end(),
+                                     [](CardField f) { return f.part == CardChange::Background; });
     push(new CardStep(this, text, m_card, std::move(after), std::move(fields), mergeKey, m_session));
+    if (picture)
+        keepWithinBudget();
     return true;
+}
+
+namespace {
+// Each picture the steps hold and not the card, by its shared data, with the newest step that
+// holds it.
+std::map<qint64, std::pair<qint64, int>> picturesHeldBySteps(const CardHistory &h, const QImage &current)
+{
+    std::map<qint64, std::pair<qint64, int>> held; // cacheKey -> bytes, newest step
+    for (int i = 0; i < h.count(); ++i) {
+        const auto *step = static_cast<const CardStep *>(h.command(i));
+        if (!step->touchesBackground())
+            continue;
+        for (const QImage *img : {&step->before().background, &step->after().background})
+            if (!img->isNull() && img->cacheKey() != current.cacheKey())
+                held[img->cacheKey()] = {img->sizeInBytes(), i};
+    }
+    return held;
+}
+} // namespace
+
+qint64 CardHistory::pictureBytes() const
+{
+    qint64 sum = 0;
+    for (const auto &[key, held] : picturesHeldBySteps(*this, m_card.background))
+        sum += held.first;
+    return sum;
+}
+
+void CardHistory::keepWithinBudget()
+{
+    const auto held = picturesHeldBySteps(*this, m_card.background);
+    qint64 sum = 0;
+    std::vector<std::pair<int, qint64>> byNewestStep; // newest step holding it, bytes
+    for (const auto &[key, h] : held) {
+        sum += h.first;
+        byNewestStep.push_back({h.second, h.first});
+    }
+    if (sum <= m_pictureBudget)
+        return;
+    // The pictures whose newest holder is oldest go first, with every step up to that holder.
+    std::sort(byNewestStep.begin(), byNewestStep.end());
+    int drop = 0;
+    for (const auto &[step, bytes] : byNewestStep) {
+        if (sum <= m_pictureBudget)
+            break;
+        sum -= bytes;
+        drop = step + 1;
+    }
+    dropOldest(std::min(drop, index()));
+}
+
+void CardHistory::dropOldest(int n)
+{
+    if (n <= 0)
+        return;
+    std::vector<CardStep *> kept;
+    for (int i = n; i < count(); ++i)
+        kept.push_back(static_cast<const CardStep *>(command(i))->copy());
+    const int at = index() - n;
+    const int clean = cleanIndex() < 0 ? -1 : cleanIndex() - n;
+    m_replaying = true;
+    clear();
+    for (CardStep *step : kept)
+        push(step);
+    if (clean >= 0) {
+        setIndex(clean);
+        setClean();
+    } else {
+        resetClean();
+    }
+    setIndex(at);
+    m_replaying = false;
 }
 
 void CardHistory::restart()

@@ -63,6 +63,13 @@ public:
     // A new card (a project was opened): the steps so far are forgotten, the card stays.
     void restart();
 
+    // The memory the steps may hold in pictures that only they hold (not the card as it is
+    // now); the oldest steps beyond it are forgotten. Texts cost bytes and are not counted.
+    static constexpr qint64 kDefaultPictureBudget = 256ll * 1024 * 1024;
+    void setPictureBudget(qint64 bytes) { m_pictureBudget = bytes; }
+    // Bytes of the pictures only the steps hold, each shared picture counted once.
+    qint64 pictureBytes() const;
+
 signals:
     // The card was changed by a step done, undone or redone; `parts` says where.
     void cardChanged(veltrano::CardChanges parts);
@@ -70,9 +77,17 @@ signals:
 private:
     friend class CardStep;
     void write(const CardProject &from, const std::vector<CardField> &fields);
+    void keepWithinBudget();
+    // Forgets the `n` oldest steps, keeping the others, the step the card is at and where it
+    // was saved.
+    void dropOldest(int n);
 
     CardProject &m_card;
     quint64 m_session = 0;
+    qint64 m_pictureBudget = kDefaultPictureBudget;
+    // Steps are being put back after the oldest were dropped: the card is already where they
+    // lead, so they write nothing and never merge.
+    bool m_replaying = false;
 };
 
 } // namespace veltrano

@@ -132,19 +132,32 @@ QString exportSuffix(ExportFormat format)
     return {};
 }
 
+CardComposition withSmoothPicture(const CardComposition &card)
+{
+    const QSize area(qRound(kCardArea.width() * kVectorPictureDpi / 96.0),
+                     qRound(kCardArea.height() * kVectorPictureDpi / 96.0));
+    if (card.background.isNull()
+        || (card.background.width() >= area.width() && card.background.height() >= area.height()))
+        return card;
+    CardComposition out = card;
+    out.background = card.background.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return out;
+}
+
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi)
 {
     if (format == ExportFormat::Pdf)
-        return encodePdf(QSizeF(kCardImageSize), dpi,
-                         [&card](QPainter &p, const QRectF &target) { drawCard(p, card, target); });
+        return encodePdf(QSizeF(kCardImageSize), dpi, [smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+            drawCard(p, smooth, target);
+        });
     return encodeImage(renderCard(card, dpi), format);
 }
 
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi)
 {
     if (format == ExportFormat::Pdf)
-        return encodePdf(QSizeF(kSheetSize), dpi, [&](QPainter &p, const QRectF &target) {
-            drawSheet(p, card, cardsPerSheet, target);
+        return encodePdf(QSizeF(kSheetSize), dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+            drawSheet(p, smooth, cardsPerSheet, target);
         });
     return encodeImage(renderSheet(card, cardsPerSheet, dpi), format);
 }

@@ -37,6 +37,12 @@ ExportedFile encodeImage(const QImage &image, ExportFormat format);
 // faster: every capture writes the sheet as one.
 QByteArray encodeBmp(const QImage &image);
 
+// Vector output (PDF, a printer) hands the picture to the viewer or printer to stretch, and
+// they stretch a small one without smoothing, in bands. The card is given a picture already
+// stretched smoothly to the card area at this resolution, as the bitmaps draw it.
+constexpr int kVectorPictureDpi = 300;
+CardComposition withSmoothPicture(const CardComposition &card);
+
 // One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
 // The print sheet with the card at every slot of `cardsPerSheet`.

@@ -1,5 +1,6 @@
 #include "core/render/card_painter.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -74,11 +75,27 @@ void drawBackground(QPainter &painter, const QImage &picture)
     painter.restore();
 }
 
-void drawText(QPainter &painter, const CardText &t)
+// A text of the log table keeps to its cell: one wider than the cell (a long portable call, a
+// frequency with many digits) is drawn smaller, measured on the device itself, so it fits at
+// every resolution instead of running over the grid or being cut.
+QFont fittedFont(QFont f, const QPainter &painter, const CardText &t)
+{
+    const double room = t.rect.width() - 1;
+    for (int k = 0; k < 4 && room > 0 && f.pointSizeF() > 1; ++k) {
+        const double wide = QFontMetricsF(f, painter.device()).horizontalAdvance(t.text);
+        if (wide <= room)
+            break;
+        f.setPointSizeF(qMax(1.0, f.pointSizeF() * room / wide * 0.98));
+    }
+    return f;
+}
+
+void drawText(QPainter &painter, const CardText &t, bool fitCell = false)
 {
     if (!t.visible || t.text.isEmpty())
         return;
-    painter.setFont(deviceFont(t.font, painter));
+    const QFont font = deviceFont(t.font, painter);
+    painter.setFont(fitCell ? fittedFont(font, painter, t) : font);
     painter.setPen(t.colour);
     painter.drawText(t.rect, int(t.align), t.text);
 }
@@ -106,8 +123,8 @@ void paintCard(QPainter &painter, const CardComposition &card)
         const auto i = std::size_t(layer.index);
         switch (layer.part) {
         case CardPart::Element: drawText(painter, card.elements[i]); break;
-        case CardPart::Header: drawText(painter, card.headers[i]); break;
-        case CardPart::Cell: drawText(painter, card.cells[i]); break;
+        case CardPart::Header: drawText(painter, card.headers[i], true); break;
+        case CardPart::Cell: drawText(painter, card.cells[i], true); break;
         case CardPart::Grid: drawLine(painter, card.grid[i]); break;
         }
     }

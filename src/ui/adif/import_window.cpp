@@ -41,7 +41,7 @@ constexpr qsizetype kMeasuredRows = 200;
 
 } // namespace
 
-std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent)
+std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent, const AdifOptions &options)
 {
     // Shown only when the read takes more than a moment.
     QProgressDialog progress(QCoreApplication::translate("ImportWindow", "Чтение файла ADIF…"),
@@ -53,7 +53,7 @@ std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *par
     AdifResult r = import_adi(path, [&progress](double share) {
         progress.setValue(int(share * 1000));
         return !progress.wasCanceled();
-    });
+    }, options);
     if (r.cancelled)
         return std::nullopt;
     return r;

@@ -32,7 +32,7 @@ private:
 
 // Reads the chosen file; a read that takes more than a moment shows a progress dialog whose
 // Cancel gives nothing.
-std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent);
+std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent, const AdifOptions &options = {});
 
 class ImportWindow : public QWidget {
     Q_OBJECT

@@ -36,41 +36,52 @@ int fail(const QString &text)
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// Options only the cards command takes; --project and --dpi are the export command's too.
-const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "not-sent", "sent-adif",
-                                  "overwrite"};
+// Why a log gives no cards, in the command line's words.
+QString logReason(const AdifResult &r)
+{
+    if (!r.openError.isEmpty())
+        return r.openError;
+    if (r.binary)
+        return CommandLineText::tr("это не текстовый файл и не лог ADIF");
+    if (r.blank)
+        return CommandLineText::tr("файл пуст");
+    if (r.skipped > 0)
+        return CommandLineText::tr("ни одна из его записей (%1) не годится (нет позывного или испорчено поле)").arg(r.skipped);
+    if (r.header && !r.anyField)
+        return CommandLineText::tr("в логе есть заголовок, но нет ни одного QSO");
+    return CommandLineText::tr("в нём нет записей ADIF");
+}
 
-// The progress line: rewritten in place on a terminal, a line at each tenth otherwise.
+// Options only the cards command takes; --project and --dpi are the export command's too.
+const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
+                                  "date-format", "sent-adif", "via", "overwrite"};
+
+// The progress line: rewritten in place on a terminal; otherwise (a log file, a pipe) a line
+// each time another 1 % is done or 2 seconds have passed, whichever comes first, and the last
+// one, each only once.
 class Progress {
 public:
     explicit Progress(const char *what) : m_what(what), m_tty(::isatty(2)) { m_clock.start(); }
-    bool operator()(int done, int total)
+    bool operator()(qint64 done, qint64 total)
     {
-        const bool last = done == total;
-        if (m_tty) {
-            if (last || m_clock.elapsed() >= 200) {
-                m_clock.restart();
-                say(stderr, QStringLiteral("\r") + line(done, total));
-                if (last)
-                    say(stderr, QStringLiteral("\n"));
-            }
-        } else if (total > 0 && (last || done * 10 / total != (done - 1) * 10 / total)) {
-            say(stderr, line(done, total) + QStringLiteral("\n"));
-        }
+        if (total <= 0 || done == m_shown)
+            return true;
+        const bool last = done >= total;
+        const bool due = m_tty ? m_clock.elapsed() >= 200
+                               : m_clock.elapsed() >= 2000 || m_shown < 0 || done * 100 / total > m_shown * 100 / total;
+        if (!last && !due)
+            return true;
+        m_clock.restart();
+        m_shown = done;
+        const QString line = CommandLineText::tr("%1 %2 из %3").arg(CommandLineText::tr(m_what)).arg(done).arg(total);
+        say(stderr, m_tty ? QStringLiteral("\r") + line + (last ? QStringLiteral("\n") : QString()) : line + u'\n');
         return true;
     }
 
 private:
-    QString line(int done, int total) const
-    {
-        return CommandLineText::tr("%1 %2 из %3")
-            .arg(CommandLineText::tr(m_what))
-            .arg(done)
-            .arg(total);
-    }
-
     const char *m_what;
     bool m_tty;
+    qint64 m_shown = -1;
     QElapsedTimer m_clock;
 };
 } // namespace
@@ -90,8 +101,12 @@ void addCardsOptions(QCommandLineParser &parser)
     add("since", QT_TRANSLATE_NOOP("CommandLine", "Только QSO с этой даты включительно."), "YYYYMMDD");
     add("until", QT_TRANSLATE_NOOP("CommandLine", "Только QSO по эту дату включительно."), "YYYYMMDD");
     add("band", QT_TRANSLATE_NOOP("CommandLine", "Только QSO на этом диапазоне (20M, 2M, 70CM...)."), "B");
-    add("not-sent", QT_TRANSLATE_NOOP("CommandLine", "Только QSO, у которых QSL_SENT не Y."));
-    add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать QSO, получившие карточку, с отметкой об отправке в этот новый файл ADIF."), "FILE");
+    add("mode", QT_TRANSLATE_NOOP("CommandLine", "Только QSO этим видом связи (его MODE или SUBMODE: CW, SSB, FT8, FT4...)."), "MODE");
+    add("call", QT_TRANSLATE_NOOP("CommandLine", "Только QSO, позывной которых содержит этот текст (в любом регистре)."), "TEXT");
+    add("not-sent", QT_TRANSLATE_NOOP("CommandLine", "Пропустить QSO, у которых QSL_SENT равно Y (отправлена) или I (не отправлять); N, R, Q и пустое остаются."));
+    add("date-format", QT_TRANSLATE_NOOP("CommandLine", "Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\"."), "FORM");
+    add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF."), "FILE");
+    add("via", QT_TRANSLATE_NOOP("CommandLine", "С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно)."), "B|D|E");
     add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
 }
 
@@ -137,6 +152,21 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
         *field = *d;
     }
     r.band = value("band").trimmed();
+    r.mode = value("mode").trimmed();
+    r.call = value("call").trimmed();
+    if (set("date-format")) {
+        if (!dateFormFor(value("date-format")))
+            return CommandLineText::tr("--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\", а не \"%1\".")
+                .arg(value("date-format"));
+        r.dateForm = value("date-format");
+    }
+    if (set("via")) {
+        r.via = value("via").trimmed().toUpper();
+        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
+            return CommandLineText::tr("--via должен быть B (через бюро), D (напрямую) или E (электронно), а не \"%1\".").arg(value("via"));
+        if (!set("sent-adif"))
+            return CommandLineText::tr("--via используется только с --sent-adif FILE.");
+    }
     r.perCall = set("per-call");
     r.notSent = set("not-sent");
     r.sentAdif = value("sent-adif");
@@ -162,12 +192,20 @@ int runCardsCommand(const CardsRequest &r)
         return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
     logFile.close();
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
-    const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); });
+    AdifOptions reads;
+    reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole
+    const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); }, reads);
+    reading(100, 100);
+    const QString unusable = unusableLogReason(log);
+    if (!unusable.isEmpty())
+        return fail(CommandLineText::tr("не удалось сделать карточки из %1: %2.").arg(native(r.log), logReason(log)));
 
     ContactFilter filter;
     filter.since = r.since;
     filter.until = r.until;
     filter.band = r.band;
+    filter.mode = r.mode;
+    filter.callText = r.call;
     filter.notSent = r.notSent;
     QVector<qsizetype> chosen;
     for (qsizetype i = 0; i < log.records.size(); ++i)
@@ -177,7 +215,9 @@ int runCardsCommand(const CardsRequest &r)
     BatchPlan plan;
     plan.design = design;
     plan.log = log.records;
-    plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact);
+    plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
+                               design.second_row_on != 0);
+    plan.dateForm = *dateFormFor(r.dateForm);
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.
@@ -205,10 +245,17 @@ int runCardsCommand(const CardsRequest &r)
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
     QStringList failed = made.failed;
+    bool sentWritten = false;
     if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {
-        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, QDate::currentDate()));
+        SentAdifOptions sent;
+        sent.sentOn = QDate::currentDate();
+        sent.created = QDateTime::currentDateTimeUtc();
+        sent.via = r.via;
+        sent.programVersion = QCoreApplication::applicationVersion();
+        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, sent));
         if (!error.isEmpty())
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
+        sentWritten = error.isEmpty();
     }
     for (const QString &f : failed)
         say(stderr, CommandLineText::tr("veltrano: не записано: %1\n").arg(f));
@@ -221,8 +268,10 @@ int runCardsCommand(const CardsRequest &r)
         notes << CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
     if (!made.failed.isEmpty())
         notes << CommandLineText::tr("не удалось сделать карточек: %1").arg(made.failed.size());
-    if (!r.sentAdif.isEmpty() && !made.carded.isEmpty() && failed.size() == made.failed.size())
+    if (sentWritten)
         notes << CommandLineText::tr("отправленные QSO записаны в %1").arg(native(r.sentAdif));
+    else if (!r.sentAdif.isEmpty() && !made.carded.isEmpty())
+        notes << CommandLineText::tr("отправленные QSO не удалось записать в %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));

@@ -2,7 +2,8 @@
 // veltrano --cards LOG.adi --project CARD.qso --out DIR [...]: the cards for a whole log as
 // image files, without any window or display. Progress on stderr, one summary line on stdout;
 // exit status 0 when every card was made, 1 when some failed (listed on stderr), 2 for bad
-// arguments, a log or project that cannot be read, or an output that cannot be written.
+// arguments, a log or project that cannot be read (a file that is no ADIF log, an empty one, a
+// log with a header and no contacts), or an output that cannot be written.
 #include <QString>
 
 class QCommandLineParser;
@@ -20,8 +21,12 @@ struct CardsRequest {
     QString since; // YYYYMMDD or empty
     QString until;
     QString band;
+    QString mode;     // MODE or SUBMODE, any case
+    QString call;     // a part of the call sign
     bool notSent = false;
+    QString dateForm = QStringLiteral("DD.MM.YY");
     QString sentAdif;
+    QString via;      // QSL_SENT_VIA: B, D, E or empty
     bool overwrite = false;
 };
 

@@ -60,6 +60,11 @@ bool DialogFolders::message(QWidget *parent, const QString &title, const QString
     return m_inner->message(parent, title, text, icon, buttons);
 }
 
+Answer DialogFolders::askYesNoCancel(QWidget *parent, const QString &title, const QString &text)
+{
+    return m_inner->askYesNoCancel(parent, title, text);
+}
+
 std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial) { return m_inner->font(parent, initial); }
 
 std::optional<QColor> DialogFolders::colour(QWidget *parent) { return m_inner->colour(parent); }

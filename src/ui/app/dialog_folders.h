@@ -19,6 +19,7 @@ public:
                                       const QStringList &items, int current) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
+    Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> colour(QWidget *parent) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;

@@ -15,14 +15,26 @@ namespace {
 struct CommandLineText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
-} // namespace
 
-namespace {
 QString named(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
+
+QString writeFailureLine(const WriteResult &r)
+{
+    switch (r.error) {
+    case WriteError::None: return {};
+    case WriteError::NoSpace: return CommandLineText::tr("на диске нет свободного места");
+    case WriteError::NoPermission: return CommandLineText::tr("нет прав на запись туда");
+    case WriteError::ReadOnly: return CommandLineText::tr("диск или носитель доступен только для чтения");
+    case WriteError::NoFolder: return CommandLineText::tr("такой папки нет");
+    case WriteError::NameTooLong: return CommandLineText::tr("слишком длинное имя файла");
+    case WriteError::Other: break;
+    }
+    return r.systemText;
+}
 
 QString runExport(const ExportRequest &r, QStringList *warnings)
 {
@@ -42,8 +54,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
                                                        : exportSheet(card, r.cardsPerSheet, *format, dpi);
     if (!out.error.isEmpty())
         return named(r.file, out.error);
-    const QString error = saveFileAtomically(r.file, out.bytes);
-    return error.isEmpty() ? QString() : named(r.file, error);
+    const WriteResult written = writeFileAtomically(r.file, out.bytes);
+    return written.ok() ? QString() : named(r.file, writeFailureLine(written));
 }
 
 } // namespace veltrano

@@ -1,6 +1,8 @@
 #pragma once
 // `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]`: a card project drawn to an
 // image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
+#include "core/files/save_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +23,8 @@ constexpr int kMaxExportDpi = 1200;
 // file at fault and why; `warnings` gets what did not stop the export (a background picture
 // that could not be read).
 QString runExport(const ExportRequest &request, QStringList *warnings = nullptr);
+
+// A failed write's reason as the command line words it.
+QString writeFailureLine(const WriteResult &result);
 
 } // namespace veltrano

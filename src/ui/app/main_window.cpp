@@ -81,20 +81,21 @@ void MainWindow::bindControls()
     // What is typed into a box is one step per box, grown key by key until the focus leaves
     // the box or another box is typed in. A text the card already holds (shown from the card)
     // makes no step.
-    const auto typing = [this](QLineEdit *box, const char *what, auto field) {
+    const auto typing = [this](QLineEdit *box, const QString &step, auto field) {
         routeUndoToHistory(box, m_history);
-        connect(box, &QLineEdit::textChanged, this, [this, box, what, field](const QString &t) {
-            m_history.change(tr(what) + box->objectName(),
-                             [&t, field](CardProject &p) { field(p) = t; }, box->objectName());
+        connect(box, &QLineEdit::textChanged, this, [this, box, step, field](const QString &t) {
+            m_history.change(step, [&t, field](CardProject &p) { field(p) = t; }, box->objectName());
         });
     };
     for (int i = 0; i < kElementCount; ++i) {
-        typing(m_editor[std::size_t(i)], QT_TR_NOOP("ввод "), [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
-        typing(m_size[std::size_t(i)], QT_TR_NOOP("размер "),
+        typing(m_editor[std::size_t(i)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "ввод"), elementName(i)),
+               [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
+        typing(m_size[std::size_t(i)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "размер"), elementName(i)),
                [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; });
     }
     for (int k = 0; k < 11; ++k)
-        typing(m_log[std::size_t(k)], QT_TR_NOOP("ввод "), [k](CardProject &p) -> QString & { return p.logField(k); });
+        typing(m_log[std::size_t(k)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "ввод"), logFieldName(k)),
+               [k](CardProject &p) -> QString & { return p.logField(k); });
     connect(&m_history, &CardHistory::cardChanged, this, &MainWindow::showCardChange);
     connect(m_text23, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_p.pictpath = t;
@@ -125,10 +126,7 @@ void MainWindow::showCardChange(CardChanges parts)
     if (parts & CardChange::Background) {
         // The picture comes back with its path from the history, not from the file.
         m_loadedPictPath = m_p.pictpath;
-        if (m_p.background.isNull())
-            m_image1->clear();
-        else
-            m_image1->setPixmap(QPixmap::fromImage(m_p.background));
+        showPicture();
     }
     showModel();
     if (parts & CardChange::Switches) {
@@ -174,7 +172,7 @@ void MainWindow::onSwitchChanged(Switch s)
     // A box set to the value the card holds (the card shown after an undo) records nothing
     // and runs the handling all the same.
     const int v = switchBox(s)->value();
-    m_history.change(tr("переключатель ") + switchBox(s)->objectName(),
+    m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "переключатель"), switchName(s)),
                      [s, v](CardProject &p) { p.switchValue(s) = v; });
     switch (s) {
     case Switch::LogOn: logOnHandler(); break;
@@ -274,14 +272,29 @@ void MainWindow::load_background()
     m_loadedPictPath = m_p.pictpath;
     if (m_p.pictpath.isEmpty()) {
         m_p.background = QImage();
-        m_image1->clear();
+        showPicture();
         return;
     }
-    const QImage img = readPicture(m_p.pictpath);
+    const QImage img = m_pictures.read(m_p.pictpath);
     if (img.isNull())
         return; // keep the picture shown so far
     m_p.background = img;
-    m_image1->setPixmap(QPixmap::fromImage(img));
+    showPicture();
+}
+
+void MainWindow::showPicture()
+{
+    if (m_p.background.isNull()) {
+        m_image1->clear();
+        return;
+    }
+    // The frame is small: a photo is shown from a copy of the frame's size, not kept whole a
+    // second time as a pixmap.
+    const QSize box = m_image1->contentsRect().size();
+    const QImage &img = m_p.background;
+    m_image1->setPixmap(QPixmap::fromImage(img.width() > box.width() || img.height() > box.height()
+                                               ? img.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                               : img));
 }
 
 void MainWindow::paintEvent(QPaintEvent *e)
@@ -339,6 +352,11 @@ void MainWindow::closeEvent(QCloseEvent *e)
 {
     // While a dialog has disabled this window, the program must not go on with the dialog alone.
     if (!isEnabled()) {
+        e->ignore();
+        return;
+    }
+    // Work not yet saved is asked about first; "Отмена" leaves every window as it was.
+    if (!settleUnsavedCard()) {
         e->ignore();
         return;
     }

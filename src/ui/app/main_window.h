@@ -15,6 +15,7 @@
 // has one home control here and the two are kept in step both ways: every change goes through
 // the card's history (core/model/card_history.h), and the controls show the card whenever the
 // history says it changed.
+#include "core/files/picture_file.h"
 #include "core/model/card_history.h"
 #include "core/model/card_project.h"
 #include "ui/common/prompts.h"
@@ -73,6 +74,12 @@ public:
     // Reads a project file into the card; a file that does not read gives the usual message.
     bool openProject(const QString &path);
     void save_data();
+    // Writes the card to `path`; false when it was not written (the user was told why).
+    bool saveProjectTo(const QString &path);
+    // Before the card is replaced in a way its history cannot bring back (another project, the
+    // program ending): a card changed since it was last saved or opened asks whether to save it
+    // first. False when the command must stop: "Отмена", or a save cancelled or failed.
+    bool settleUnsavedCard();
     void exportCardCommand();
     void exportSheetCommand();
     // The card as the designer would show it now: composed from the model (by the designer
@@ -111,6 +118,8 @@ private:
     void showElementStyle(int i);
     // The card changed (a step done, undone or redone): its controls and the designer show it.
     void showCardChange(CardChanges parts);
+    // `background` in the frame "Фоновый рисунок (4:3)".
+    void showPicture();
     void setLogBoxEditable(int logIndex, bool editable);
     SwitchBox *switchBox(Switch s) const;
     void onSwitchChanged(Switch s);
@@ -126,6 +135,10 @@ private:
     // The path last loaded (or tried) into `background`; the picture is read again only when
     // `pictpath` differs from it.
     std::optional<QString> m_loadedPictPath;
+    // A picture chosen again, or named again by an undone step's path, is held once.
+    PictureCache m_pictures;
+    // The project file the card was last saved to or opened from; empty for a new card.
+    QString m_projectPath;
 
     std::array<QLineEdit *, kElementCount> m_editor{};
     std::array<QLineEdit *, kElementCount> m_size{};

@@ -7,6 +7,8 @@
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/render/contact_card.h"
+#include "ui/common/history_keys.h"
+#include "ui/common/write_errors.h"
 #include "ui/help/help_window.h"
 #include "ui/app/switch_box.h"
 
@@ -46,8 +48,12 @@ void MainWindow::save_data()
 {
     const QString path = m_ctx.prompts->saveFile(
         this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        saveProjectTo(path);
+}
+
+bool MainWindow::saveProjectTo(const QString &path)
+{
     const QStringList lossy = fieldsNotIn1251(m_p);
     if (!lossy.isEmpty()) {
         const QString text = tr("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
@@ -55,15 +61,35 @@ void MainWindow::save_data()
                              + lossy.join(QStringLiteral(", ")) + tr("\n\nСохранить проект?");
         if (!m_ctx.prompts->message(this, QStringLiteral("Veltrano"), text, MessageIcon::Warning,
                                     MessageButtons::OkCancel))
-            return;
+            return false;
     }
-    const QString error = saveFileAtomically(path, writeProject(m_p));
+    const QString error = writeFailureReason(writeFileAtomically(path, writeProject(m_p)));
     if (!error.isEmpty()) {
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Проект не сохранён: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
-        return;
+        return false;
     }
     setProjectCaption(QFileInfo(path).fileName());
+    m_projectPath = path;
+    m_history.setClean();
+    return true;
+}
+
+bool MainWindow::settleUnsavedCard()
+{
+    // The history knows whether the card is as saved: a change undone again asks nothing.
+    if (m_history.isClean())
+        return true;
+    switch (m_ctx.prompts->askYesNoCancel(this, QStringLiteral("Veltrano"), tr("Сохранить изменения в карточке?"))) {
+    case Answer::No: return true;
+    case Answer::Cancel: return false;
+    case Answer::Yes: break;
+    }
+    if (!m_projectPath.isEmpty())
+        return saveProjectTo(m_projectPath);
+    const QString path = m_ctx.prompts->saveFile(
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+    return !path.isEmpty() && saveProjectTo(path);
 }
 
 // ---- Export -------------------------------------------------------------------------------
@@ -90,6 +116,8 @@ void MainWindow::exportSheetCommand() { m_export.exportSheetFile(this, composedC
 
 void MainWindow::open_data()
 {
+    if (!settleUnsavedCard())
+        return;
     const QString path = m_ctx.prompts->openFile(this, {tr(kProjectTitle), tr(kProjectFilter), {}, {}});
     if (!path.isEmpty())
         openProject(path);
@@ -116,7 +144,9 @@ bool MainWindow::openProject(const QString &path)
     repaint();
     load_background();
     setProjectCaption(QFileInfo(path).fileName());
-    // Another card: what was done to the one before cannot be taken back into it.
+    m_projectPath = path;
+    // Another card: what was done to the one before cannot be taken back into it. It is as
+    // its file has it, so clean.
     m_history.restart();
     return true;
 }
@@ -146,7 +176,7 @@ void MainWindow::fontCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const QFont font = *chosen;
-        m_history.change(tr("шрифт ") + target->objectName(), [&](CardProject &p) {
+        m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "шрифт"), elementName(int(i))), [&](CardProject &p) {
             CardElement &e = p.elements[i];
             // The face name stays as stored unless the user chose another face.
             if (font.family() != initial.family())
@@ -179,7 +209,7 @@ void MainWindow::colourCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const ColourValue value = colourValueFromRgb(*chosen);
-        m_history.change(tr("цвет ") + target->objectName(), [i, value](CardProject &p) { p.elements[i].color = value; });
+        m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "цвет"), elementName(int(i))), [i, value](CardProject &p) { p.elements[i].color = value; });
         return;
     }
     setRoleColour(target, {QPalette::Text, QPalette::WindowText}, *chosen);
@@ -193,7 +223,7 @@ void MainWindow::chooseBackground()
     if (path.isEmpty())
         return;
     QString error;
-    const QImage img = readPicture(path, &error);
+    const QImage img = m_pictures.read(path, &error);
     if (img.isNull()) {
         m_ctx.prompts->message(this, tr("Фоновый рисунок"),
                                tr("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
@@ -239,7 +269,8 @@ void MainWindow::cardsFromLog()
     const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
-    const auto result = readAdifWithProgress(path, this);
+    // Whole records: the sent-ADIF gives the logger back each contact with every field.
+    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
     if (!result)
         return;
     // The batch takes the card as it stands when a run starts, and never changes it.

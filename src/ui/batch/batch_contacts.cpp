@@ -46,9 +46,12 @@ QVariant BatchContactsModel::data(const QModelIndex &index, int role) const
         const QString freq = m_log.value(i, QsoField::Freq).left(kCell);
         return band.isEmpty() ? freq : freq.isEmpty() ? band : band + QStringLiteral("  ") + freq;
     }
-    case 4: return m_log.field(i, QsoField::Mode, kCell);
+    case 4: return contactMode(m_log, i).left(kCell);
     case 5: return m_log.field(i, QsoField::RstSent, kCell);
-    case 6: return m_log.field(i, QsoField::QslSent, kCell);
+    case 6:
+        if (!m_sentNow.empty() && m_sentNow[std::size_t(i)])
+            return QStringLiteral("Y");
+        return m_log.field(i, QsoField::QslSent, kCell);
     }
     return {};
 }
@@ -76,6 +79,25 @@ QVariant BatchContactsModel::headerData(int section, Qt::Orientation o, int role
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
         return {};
     return tr(kHeadings[section]);
+}
+
+QVector<qsizetype> BatchContactsModel::shownAt(int row) const
+{
+    if (row < 0 || row >= m_shown.size())
+        return {};
+    return {m_shown[row]};
+}
+
+void BatchContactsModel::markSent(const QVector<qsizetype> &contacts)
+{
+    if (contacts.isEmpty())
+        return;
+    if (m_sentNow.empty())
+        m_sentNow.assign(std::size_t(m_log.size()), 0);
+    for (qsizetype i : contacts)
+        m_sentNow[std::size_t(i)] = 1;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 6), index(rowCount() - 1, 6), {Qt::DisplayRole});
 }
 
 void BatchContactsModel::setFilter(const ContactFilter &filter)
@@ -135,9 +157,12 @@ QStringList BatchContactsModel::modes() const
 {
     QSet<QString> seen;
     for (qsizetype i = 0; i < m_log.size(); ++i) {
-        const QString m = m_log.value(i, QsoField::Mode).trimmed().toUpper();
-        if (!m.isEmpty() && m.size() < 32)
-            seen.insert(m);
+        // Submodes too (FT4 under MFSK): the filter matches either.
+        for (QsoField f : {QsoField::Mode, QsoField::Submode}) {
+            const QString m = m_log.value(i, f).trimmed().toUpper();
+            if (!m.isEmpty() && m.size() < 32)
+                seen.insert(m);
+        }
     }
     QStringList out(seen.begin(), seen.end());
     out.sort();

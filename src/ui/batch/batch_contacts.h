@@ -27,6 +27,10 @@ public:
     // The log indices of the contacts shown and checked, in log order.
     QVector<qsizetype> chosen() const;
     int checkedShown() const;
+    // The log index of a shown row (one element), or none.
+    QVector<qsizetype> shownAt(int row) const;
+    // The contacts just carded show as sent (the log file itself is never written).
+    void markSent(const QVector<qsizetype> &contacts);
     // Bands and modes the log holds, for the filter lists.
     QStringList bands() const;
     QStringList modes() const;
@@ -37,6 +41,7 @@ signals:
 private:
     QsoList m_log;
     std::vector<char> m_checked;
+    std::vector<char> m_sentNow;
     QVector<qsizetype> m_shown;
 };
 

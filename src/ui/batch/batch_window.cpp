@@ -10,7 +10,12 @@
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
 
+#include "core/render/card_painter.h"
+
 #include <QCheckBox>
+#include <QPixmap>
+#include <QSettings>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -50,9 +55,11 @@ W *named(W *w, const char *name)
 
 BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent)
     : QWidget(parent, Qt::Window), m_logPath(std::move(logPath)), m_design(std::move(design)), m_ctx(std::move(ctx)),
-      m_skippedInLog(log.skipped)
+      m_skippedInLog(log.skipped), m_unusable(unusableLogReason(log))
 {
     setObjectName(QStringLiteral("FormCards"));
+    if (parent)
+        parent->window()->installEventFilter(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
@@ -64,10 +71,13 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
 
 BatchWindow::~BatchWindow()
 {
-    // A run still going stops after its card; the window waits for it.
+    // A run still going (the program is ending) stops after its card; the window waits for it
+    // and writes the sent-ADIF of the cards made.
     m_stop = true;
     if (m_thread)
         m_thread->wait();
+    if (m_running)
+        finishRun(false);
 }
 
 void BatchWindow::buildControls(const AdifResult &log)
@@ -127,7 +137,17 @@ void BatchWindow::buildControls(const AdifResult &log)
     // No narrower than the heading, in whichever language it is.
     for (int c = 0; c < 7; ++c)
         m_list->setColumnWidth(c, std::max(widths[c], m_list->horizontalHeader()->sectionSizeHint(c)));
-    top->addWidget(m_list, 1);
+    // The selected contact's card, as it will be made, beside the list.
+    m_preview = named(new QLabel, "card_preview");
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setAlignment(Qt::AlignCenter);
+    const int frame = 2 * m_preview->frameWidth() + 2;
+    m_preview->setFixedSize((kCardImageRect.width() + 1) / 2 + frame, (kCardImageRect.height() + 1) / 2 + frame);
+    m_preview->setToolTip(tr("Карточка выбранного QSO"));
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addWidget(m_preview, 0, Qt::AlignTop);
+    top->addLayout(listRow, 1);
 
     auto *checks = new QHBoxLayout;
     auto *all = named(new QPushButton(tr("Отметить все")), "check_all");
@@ -145,12 +165,24 @@ void BatchWindow::buildControls(const AdifResult &log)
 
     auto *cards = new QGroupBox(tr("Карточки"));
     auto *cardsRow = new QHBoxLayout(cards);
+    m_dateForm = named(new QComboBox, "date_format");
+    for (const char *form : kDateFormNames)
+        m_dateForm->addItem(QString::fromLatin1(form));
+    m_dateForm->setToolTip(tr("Как дата QSO пишется на карточке"));
     auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
-    m_perCall = named(new QRadioButton(tr("Одна на позывной (до двух QSO)")), "per_call");
+    const bool twoRows = m_design && m_design().project.second_row_on;
+    m_perCall = named(new QRadioButton(twoRows ? tr("Одна на позывной (до двух QSO)")
+                                               : tr("По позывным подряд (одно QSO на карточке)")), "per_call");
+    if (!twoRows)
+        m_perCall->setToolTip(tr("Вторая строка лога на карточке выключена: на каждой карточке одно QSO. "
+                                 "Включите вторую строку в данных карточки, чтобы два QSO одного позывного "
+                                 "шли на одну карточку."));
     perContact->setChecked(true);
     cardsRow->addWidget(perContact);
     cardsRow->addWidget(m_perCall);
     cardsRow->addStretch(1);
+    cardsRow->addWidget(new QLabel(tr("Дата")));
+    cardsRow->addWidget(m_dateForm);
     top->addWidget(cards);
 
     auto *out = new QGroupBox(tr("Вывод"));
@@ -174,6 +206,12 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_perSheet->addItems({"1", "2", "3", "4"});
     m_perSheet->setCurrentIndex(3);
     m_writeSent = named(new QCheckBox(tr("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
+    m_via = named(new QComboBox, "sent_via");
+    m_via->addItem(tr("способ отправки не указывать"));
+    for (const QslRoute &route : kQslRoutes)
+        m_via->addItem(QCoreApplication::translate("QslRoute", route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)), QLatin1String(route.code));
+    m_via->setToolTip(tr("QSL_SENT_VIA в файле отправленных QSL"));
+
     grid->addWidget(m_toFiles, 0, 0);
     grid->addWidget(new QLabel(tr("Формат")), 0, 1);
     grid->addWidget(m_format, 0, 2);
@@ -186,7 +224,8 @@ void BatchWindow::buildControls(const AdifResult &log)
     grid->addWidget(new QLabel(tr("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
-    grid->addWidget(m_writeSent, 4, 0, 1, 6);
+    grid->addWidget(m_writeSent, 4, 0, 1, 4);
+    grid->addWidget(m_via, 4, 4, 1, 2);
     grid->setColumnStretch(2, 1);
     top->addWidget(out);
 
@@ -208,6 +247,15 @@ void BatchWindow::buildControls(const AdifResult &log)
     top->addWidget(m_summary);
 
     m_settings = {m_since, m_until, m_band, m_mode, m_call, m_notSent, m_list, all, none, cards, out, m_run, close};
+    connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
+    m_via->setEnabled(false);
+    if (!m_unusable.isEmpty()) {
+        // A log the program cannot use: said at once, and nothing to run.
+        m_summary->setText(tr("Карточки по этому файлу сделать нельзя: %1.").arg(m_unusable));
+        m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
+        m_run->setEnabled(false);
+        m_settings.removeAll(m_run);
+    }
 
     for (QLineEdit *e : {m_since, m_until, m_call})
         connect(e, &QLineEdit::textChanged, this, &BatchWindow::applyFilter);
@@ -217,6 +265,11 @@ void BatchWindow::buildControls(const AdifResult &log)
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &BatchWindow::showCounts);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &BatchWindow::showCounts);
+    connect(m_perCall, &QRadioButton::toggled, this, &BatchWindow::showCounts);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BatchWindow::showPreview);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &BatchWindow::showPreview);
+    connect(m_dateForm, &QComboBox::currentIndexChanged, this, &BatchWindow::showPreview);
     connect(choose, &QPushButton::clicked, this, &BatchWindow::chooseFolder);
     connect(m_run, &QPushButton::clicked, this, &BatchWindow::run);
     connect(m_cancel, &QPushButton::clicked, this, &BatchWindow::cancel);
@@ -233,7 +286,79 @@ void BatchWindow::buildControls(const AdifResult &log)
         connect(r, &QRadioButton::toggled, this, outputChanged);
     connect(m_format, &QComboBox::currentTextChanged, this, outputChanged);
     outputChanged();
+    restoreChoices();
     showCounts();
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
+    showPreview();
+}
+
+void BatchWindow::showPreview()
+{
+    const QModelIndex current = m_list->currentIndex();
+    const QVector<qsizetype> shown = current.isValid() ? m_model->shownAt(current.row()) : QVector<qsizetype>();
+    if (shown.isEmpty() || !m_design) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(tr("Нет выбранного QSO"));
+        return;
+    }
+    const CardDesign design = m_design();
+    const QImage card = renderCard(composeBatchCard(design.project, design.previous, m_model->log(), {shown[0], -1},
+                                                    DateForm(m_dateForm->currentIndex())),
+                                   96.0 / 2 * devicePixelRatioF());
+    QPixmap pixmap = QPixmap::fromImage(card);
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    m_preview->setPixmap(pixmap);
+}
+
+void BatchWindow::restoreChoices()
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
+    s.beginGroup(QStringLiteral("cards_from_log"));
+    const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
+    m_since->setText(text("since"));
+    m_until->setText(text("until"));
+    m_call->setText(text("call"));
+    for (auto [combo, key] : {std::pair{m_band, "band"}, std::pair{m_mode, "mode"}, std::pair{m_format, "format"},
+                              std::pair{m_dpi, "dpi"}, std::pair{m_perSheet, "per_sheet"}, std::pair{m_dateForm, "date_form"}}) {
+        const int i = combo->findText(text(key));
+        if (i >= 0)
+            combo->setCurrentIndex(i);
+    }
+    const int via = m_via->findData(text("via"));
+    if (via >= 0)
+        m_via->setCurrentIndex(via);
+    m_notSent->setChecked(s.value(QStringLiteral("not_sent")).toBool());
+    if (text("grouping") == u"per_call")
+        m_perCall->setChecked(true);
+    const QString out = text("output");
+    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : m_toFiles)->setChecked(true);
+    m_folder->setText(text("folder"));
+    m_writeSent->setChecked(s.value(QStringLiteral("write_sent")).toBool());
+}
+
+void BatchWindow::saveChoices() const
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
+    s.beginGroup(QStringLiteral("cards_from_log"));
+    s.setValue(QStringLiteral("since"), m_since->text());
+    s.setValue(QStringLiteral("until"), m_until->text());
+    s.setValue(QStringLiteral("call"), m_call->text());
+    s.setValue(QStringLiteral("band"), m_band->currentText());
+    s.setValue(QStringLiteral("mode"), m_mode->currentText());
+    s.setValue(QStringLiteral("not_sent"), m_notSent->isChecked());
+    s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
+    s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
+    const Output o = output();
+    s.setValue(QStringLiteral("output"), o == Output::Printer ? QStringLiteral("printer")
+                                         : o == Output::Pdf   ? QStringLiteral("pdf")
+                                                              : QStringLiteral("files"));
+    s.setValue(QStringLiteral("format"), m_format->currentText());
+    s.setValue(QStringLiteral("dpi"), m_dpi->currentText());
+    s.setValue(QStringLiteral("folder"), m_folder->text());
+    s.setValue(QStringLiteral("per_sheet"), m_perSheet->currentText());
+    s.setValue(QStringLiteral("write_sent"), m_writeSent->isChecked());
+    s.setValue(QStringLiteral("via"), m_via->currentData().toString());
 }
 
 void BatchWindow::applyFilter()
@@ -254,7 +379,15 @@ void BatchWindow::applyFilter()
 
 void BatchWindow::showCounts()
 {
-    m_counts->setText(tr("Показано QSO: %1, отмечено: %2").arg(m_model->rowCount()).arg(m_model->checkedShown()));
+    // The cards a run would make, after grouping, before it is started.
+    const QVector<qsizetype> chosen = m_model->chosen();
+    qsizetype cards = chosen.size();
+    if (m_perCall->isChecked() && m_design)
+        cards = groupContacts(m_model->log(), chosen, Grouping::PerCall, m_design().project.second_row_on != 0).size();
+    m_counts->setText(tr("Показано QSO: %1, отмечено: %2, будет карточек: %3")
+                          .arg(m_model->rowCount())
+                          .arg(m_model->checkedShown())
+                          .arg(cards));
 }
 
 void BatchWindow::chooseFolder()
@@ -303,7 +436,9 @@ void BatchWindow::run()
     plan->design = design.project;
     plan->previous = design.previous;
     plan->log = m_model->log();
-    plan->cards = groupContacts(plan->log, chosen, m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact);
+    plan->cards = groupContacts(plan->log, chosen, m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact,
+                                plan->design.second_row_on != 0);
+    plan->dateForm = DateForm(m_dateForm->currentIndex());
     const int dpi = m_dpi->currentText().toInt();
     const Output out = output();
 
@@ -361,12 +496,16 @@ void BatchWindow::run()
             const QRectF sheet(200.0 / 1440 * res, 400.0 / 1440 * res, kSheetSize.width() / 96.0 * res,
                                kSheetSize.height() / 96.0 * res);
             r = paintCardSheets(painter, *printer, *plan, perSheet, sheet, p);
-            if (r.cancelled)
-                printer->abort(); // a stopped print job is not printed half
+            if (r.cancelled) {
+                printer->abort(); // a stopped print job is not printed half, so no card went out
+                r.made = 0;
+                r.carded.clear();
+            }
             painter.end();
             return r;
         };
     }
+    saveChoices();
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
         const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
@@ -387,6 +526,7 @@ void BatchWindow::run()
     m_stop = false;
     setRunning(true);
     auto result = std::make_shared<BatchResult>();
+    m_running = Running{plan, result, where, total};
     QPointer<QProgressBar> bar = m_progress;
     m_thread = QThread::create([work, result, bar, this] {
         *result = work([bar, this](int done, int) {
@@ -395,22 +535,40 @@ void BatchWindow::run()
         });
     });
     m_thread->setParent(this); // gone with the window, which waits for it first
-    connect(m_thread, &QThread::finished, this, [this, result, where, total, plan] {
-        m_thread->deleteLater();
-        m_thread = nullptr;
-        if (!m_sentPath.isEmpty() && !result->carded.isEmpty()) {
-            const QString error = saveFileAtomically(m_sentPath, writeSentAdif(plan->log, result->carded, QDate::currentDate()));
-            if (!error.isEmpty())
-                result->failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_sentPath), error);
-        }
-        done(*result, where, total);
+    connect(m_thread, &QThread::finished, this, [this] {
+        if (m_running)
+            finishRun(true);
     });
     m_thread->start();
 }
 
-void BatchWindow::done(const BatchResult &r, const QString &where, int total)
+void BatchWindow::finishRun(bool windowGoing)
+{
+    if (m_thread) {
+        m_thread->wait();
+        m_thread->deleteLater();
+        m_thread = nullptr;
+    }
+    const Running run = *m_running;
+    m_running.reset();
+    const BatchResult &r = *run.result;
+    QString sentError;
+    if (!m_sentPath.isEmpty() && !r.carded.isEmpty()) {
+        SentAdifOptions sent;
+        sent.sentOn = QDate::currentDate();
+        sent.created = QDateTime::currentDateTimeUtc();
+        sent.via = m_via->currentData().toString();
+        sent.programVersion = QCoreApplication::applicationVersion();
+        sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent));
+    }
+    if (windowGoing)
+        done(r, run.where, run.total, sentError);
+}
+
+void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QString &sentError)
 {
     setRunning(false);
+    m_model->markSent(r.carded);
     QStringList lines;
     if (!r.error.isEmpty())
         lines << tr("Не удалось: %1").arg(r.error);
@@ -421,18 +579,47 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total)
         lines << tr("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
     if (m_skippedInLog > 0)
         lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
-    if (!m_sentPath.isEmpty() && !r.carded.isEmpty())
-        lines << tr("Отправленные QSL записаны в %1.").arg(QDir::toNativeSeparators(m_sentPath));
+    if (!m_sentPath.isEmpty()) {
+        const QString sent = QDir::toNativeSeparators(m_sentPath);
+        if (r.carded.isEmpty())
+            lines << tr("Файл отправленных QSL не записан: не сделано ни одной карточки.");
+        else if (!sentError.isEmpty())
+            lines << tr("Файл отправленных QSL %1 не записан: %2").arg(sent, sentError);
+        else
+            lines << tr("Отправленные QSL записаны в %1.").arg(sent);
+    }
     m_summary->setText(lines.join(u'\n'));
     emit finished();
 }
 
+bool BatchWindow::stopRunFirst()
+{
+    if (!m_thread)
+        return true;
+    if (!m_ctx.prompts->message(this, tr("Карточки по логу"), tr("Прервать создание карточек?"), MessageIcon::Question,
+                                MessageButtons::OkCancel))
+        return false;
+    m_stop = true;
+    finishRun(true);
+    return true;
+}
+
+bool BatchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window() && !stopRunFirst()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void BatchWindow::closeEvent(QCloseEvent *e)
 {
-    // Closing while cards are made stops the run first.
-    m_stop = true;
-    if (m_thread)
-        m_thread->wait();
+    // Closing while cards are made asks, then stops the run and keeps what it made.
+    if (!stopRunFirst()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
 }
 

@@ -4,6 +4,8 @@
 // an ADIF file of the contacts that got a card. The cards are made on a worker thread, one at
 // a time, so the window answers and Cancel stops after the card in hand. The design is taken
 // from the main window (through `DesignSource`) when a run starts and is never changed.
+// However a run ends (done, cancelled, this window or the main window closed, the program
+// ended, a failure) the sent-ADIF is written for exactly the cards made.
 #include "core/adif/adif_reader.h"
 #include "core/batch/card_batch.h"
 #include "ui/common/app_context.h"
@@ -13,6 +15,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,16 +55,28 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // Watches the main window: closing it during a run asks first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Output { Files, Printer, Pdf };
     void buildControls(const AdifResult &log);
     void applyFilter();
     void showCounts();
+    void showPreview();
+    // The window's choices, kept per user between runs (QSettings).
+    void restoreChoices();
+    void saveChoices() const;
     void chooseFolder();
     void setRunning(bool running);
     Output output() const;
-    void done(const BatchResult &result, const QString &where, int total);
+    // Asks whether to stop a run going on; true when there is none or the user agreed, and then
+    // the run has ended and its results are kept.
+    bool stopRunFirst();
+    // After the worker ended: the sent-ADIF for the cards made, the list, the summary.
+    void finishRun(bool windowGoing);
+    void done(const BatchResult &result, const QString &where, int total, const QString &sentError);
+    QVector<qsizetype> chosenCards() const;
 
     QString m_logPath;
     DesignSource m_design;
@@ -75,6 +91,7 @@ private:
     QLineEdit *m_call = nullptr;
     QCheckBox *m_notSent = nullptr;
     QLabel *m_counts = nullptr;
+    QLabel *m_preview = nullptr;
     QRadioButton *m_perCall = nullptr;
     QRadioButton *m_toFiles = nullptr;
     QRadioButton *m_toPrinter = nullptr;
@@ -84,6 +101,8 @@ private:
     QLineEdit *m_folder = nullptr;
     QComboBox *m_perSheet = nullptr;
     QCheckBox *m_writeSent = nullptr;
+    QComboBox *m_via = nullptr;
+    QComboBox *m_dateForm = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_run = nullptr;
     QPushButton *m_cancel = nullptr;
@@ -94,6 +113,15 @@ private:
     std::atomic<bool> m_stop{false};
     QString m_sentPath;
     int m_skippedInLog = 0;
+    QString m_unusable; // why the log gives no cards, or empty
+    // The run going on: what it makes and, once the worker ends, what it made.
+    struct Running {
+        std::shared_ptr<BatchPlan> plan;
+        std::shared_ptr<BatchResult> result;
+        QString where;
+        int total = 0;
+    };
+    std::optional<Running> m_running;
 };
 
 } // namespace veltrano

@@ -1,6 +1,8 @@
 #include "ui/common/history_keys.h"
 
 #include "core/model/card_history.h"
+#include "core/model/card_project.h"
+#include "core/model/element_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +16,6 @@
 namespace veltrano {
 
 namespace {
-
 const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
 const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
 
@@ -91,12 +92,59 @@ private:
     QPointer<CardHistory> m_history;
 };
 
+class OwnUndoBox final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent *>(e)))
+            e->accept(); // the key goes to the box, not to the window's actions
+        return false;
+    }
+};
+
+// The history's words, in the program's language.
+QString say(const char *text) { return QCoreApplication::translate("HistoryStep", text); }
+
 void showStep(QAction *a, const char *verb, const QString &step)
 {
     const QString v = QCoreApplication::translate("UndoActions", verb);
     a->setText(step.isEmpty() ? v : v + QStringLiteral(": ") + step);
 }
 } // namespace
+
+QString stepName(const char *verb, const QString &what) { return say(verb) + QStringLiteral(": ") + what; }
+
+QString elementName(int element)
+{
+    const ElementSpec &s = elementTable()[std::size_t(element)];
+    if (s.caption)
+        return QCoreApplication::translate("ElementTable", s.caption);
+    // The four free lines stand captionless in the frame "Дополнительно", top to bottom.
+    return say(QT_TRANSLATE_NOOP("HistoryStep", "Дополнительно %1")).arg(element - index(ElementId::Extra1) + 1);
+}
+
+QString logFieldName(int logIndex)
+{
+    // The column captions above the boxes; the row is the QSO it belongs to.
+    static const char *const kColumns[kLogColumnCount] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
+    const LogFieldSpec &f = logFieldTable()[std::size_t(logIndex)];
+    if (f.row == 0)
+        return QStringLiteral("TO RADIO");
+    return QString::fromLatin1(kColumns[int(f.column)]) + say(QT_TRANSLATE_NOOP("HistoryStep", ", %1-й QSO")).arg(f.row);
+}
+
+QString switchName(Switch s)
+{
+    switch (s) {
+    case Switch::LogOn: return QStringLiteral("LOG");
+    case Switch::SecondRowOn: return say(QT_TRANSLATE_NOOP("HistoryStep", "2-й QSO"));
+    case Switch::LogWhite: return say(QT_TRANSLATE_NOOP("HistoryStep", "цвет LOG (Ч/Б)"));
+    }
+    return {};
+}
 
 UndoActions makeUndoActions(CardHistory &history, QObject *parent)
 {
@@ -120,6 +168,8 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent)
     QObject::connect(a.redo, &QAction::triggered, &history, &QUndoStack::redo);
     return a;
 }
+
+void keepUndoKeysInBox(QWidget *box) { box->installEventFilter(new OwnUndoBox(box)); }
 
 void routeUndoToHistory(QWidget *box, CardHistory &history)
 {

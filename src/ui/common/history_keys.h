@@ -13,6 +13,14 @@ class QWidget;
 namespace veltrano {
 
 class CardHistory;
+enum class Switch;
+
+// Steps are named as the user knows the card: a verb and the element as the main window names
+// it ("ввод: QTH", "перемещение: Позывной", "переключатель: 2-й QSO"), never a control's name.
+QString stepName(const char *verb, const QString &what);
+QString elementName(int element);   // by the element table's order
+QString logFieldName(int logIndex); // by the log field table's order
+QString switchName(Switch s);
 
 struct UndoActions {
     QAction *undo;
@@ -28,5 +36,9 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent);
 // editable combo box hands its keys to its line edit without passing them by the line edit's
 // filters, so it is routed itself (and its line edit for the menu).
 void routeUndoToHistory(QWidget *box, CardHistory &history);
+
+// A box that is no part of the card (the designer's cards-per-sheet box) keeps the undo keys
+// for its own typing, so they never take back a change to the card made elsewhere.
+void keepUndoKeysInBox(QWidget *box);
 
 } // namespace veltrano

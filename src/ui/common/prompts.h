@@ -30,6 +30,7 @@ struct SavedFile {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel };
+enum class Answer { Yes, No, Cancel };
 
 class Prompts {
 public:
@@ -46,6 +47,13 @@ public:
     // True when the user answered OK.
     virtual bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                          MessageButtons buttons) = 0;
+    // A question answered "Да", "Нет" or "Отмена"; closing the box is "Отмена". Prompts that
+    // offer only two answers treat OK as "Да".
+    virtual Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text)
+    {
+        return message(parent, title, text, MessageIcon::Question, MessageButtons::OkCancel) ? Answer::Yes
+                                                                                             : Answer::Cancel;
+    }
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
     virtual std::optional<QColor> colour(QWidget *parent) = 0;
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
@@ -65,6 +73,7 @@ public:
                                       const QStringList &items, int current) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
+    Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
     std::optional<QColor> colour(QWidget *parent) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;

@@ -1,10 +1,12 @@
 #include "ui/common/prompts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace veltrano {
 
@@ -106,6 +108,23 @@ bool QtPrompts::message(QWidget *parent, const QString &title, const QString &te
     else
         box.setStandardButtons(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
+}
+
+Answer QtPrompts::askYesNoCancel(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    // The program's language, even where Qt's own translation of its buttons is missing.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPrompts", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtPrompts", "Нет"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPrompts", "Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
 std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial)

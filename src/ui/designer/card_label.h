@@ -22,7 +22,11 @@ protected:
 class CardLabel : public StandInLabel {
     Q_OBJECT
 public:
-    CardLabel(int element, QWidget *parent) : StandInLabel(parent), m_element(element) {}
+    // A right button drags too, so no menu opens over a text.
+    CardLabel(int element, QWidget *parent) : StandInLabel(parent), m_element(element)
+    {
+        setContextMenuPolicy(Qt::PreventContextMenu);
+    }
     int element() const { return m_element; }
 
 signals:

@@ -33,11 +33,16 @@ DesignerWindow::DesignerWindow(CardProject &project, CardHistory &history, AppCo
     setAutoFillBackground(true);
     buildCard();
     buildControls();
-    // The editor's undo and redo keys work here too, on the same history.
+    // The editor's undo and redo work here too, on the same history: as keys, and as the
+    // card's context menu so that a user can find them. The cards-per-sheet box is no part
+    // of the card: its keys and its own menu undo what was typed in it.
     const UndoActions undo = makeUndoActions(m_history, this);
     addActions({undo.undo, undo.redo});
-    routeUndoToHistory(m_combo1, m_history);
-    routeUndoToHistory(m_combo1->lineEdit(), m_history);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    keepUndoKeysInBox(m_combo1);
+    // The card itself holds the keys when the designer opens and once a text is dragged, so
+    // Ctrl+Z there is the card's; only a click or Tab into the box gives them to the box.
+    setFocusPolicy(Qt::ClickFocus);
     connect(&m_history, &CardHistory::cardChanged, this, &DesignerWindow::showCardChange);
     m_output = std::make_unique<CardOutput>(
         this, m_picture1,
@@ -103,6 +108,9 @@ void DesignerWindow::buildControls()
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    // A completion replaces the box's text as a whole and so forgets what was typed: Ctrl+Z
+    // would have nothing of its own to take back. The four counts need none.
+    m_combo1->setCompleter(nullptr);
     m_combo1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     m_combo1->setEditText(QStringLiteral("1"));
     m_combo1->setGeometry(128, 336, 41, 25);
@@ -136,6 +144,8 @@ void DesignerWindow::buildControls()
 
 bool DesignerWindow::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show)
+        setFocus(Qt::OtherFocusReason);
     if (e->type() == QEvent::WindowActivate)
         compose();
     return QWidget::event(e);
@@ -159,6 +169,7 @@ void DesignerWindow::closeEvent(QCloseEvent *e)
 // One drag is one step, however many moves it makes.
 void DesignerWindow::onPressed(int)
 {
+    setFocus(Qt::MouseFocusReason);
     m_dr = 1;
     m_history.closeStep();
 }
@@ -175,7 +186,7 @@ void DesignerWindow::onMoved(int element, QPoint globalPos)
     const float top = float(client.y() + frame.y() - s.grabY);
     const QString label = QString::fromLatin1(s.label);
     // The history moves the label (showCardChange) as it records the move.
-    if (m_history.change(tr("перемещение ") + label,
+    if (m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "перемещение"), elementName(element)),
                          [element, left, top](CardProject &p) {
                              p.elements[std::size_t(element)].left = left;
                              p.elements[std::size_t(element)].top = top;

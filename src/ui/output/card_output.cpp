@@ -4,6 +4,7 @@
 #include "core/render/card_export.h"
 #include "core/render/card_painter.h"
 #include "core/render/sheet.h"
+#include "ui/common/write_errors.h"
 #include "ui/output/preview_window.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,10 @@ namespace {
 constexpr const char *kBmpFilter = QT_TRANSLATE_NOOP("CardOutput", "Точечный рисунок (*.bmp)|*.bmp");
 } // namespace
 
-QString saveBmp(const QImage &image, const QString &path) { return saveFileAtomically(path, encodeBmp(image)); }
+QString saveBmp(const QImage &image, const QString &path)
+{
+    return writeFailureReason(writeFileAtomically(path, encodeBmp(image)));
+}
 
 CardOutput::CardOutput(QWidget *owner, QLabel *cardPicture, CardSource source, AppContext ctx)
     : m_owner(owner), m_cardPicture(cardPicture), m_source(std::move(source)), m_ctx(std::move(ctx))
@@ -64,7 +68,7 @@ bool CardOutput::GetShot()
     }
     QDir().mkpath(m_ctx.sheetFolder()); // a per-user cache folder may not exist yet
     // A scratch file the preview reads back: it must appear whole, but need not reach the disk.
-    const QString error = saveFileAtomicallyUnsynced(sheetFilePath(), encodeBmp(m_sheet));
+    const QString error = writeFailureReason(writeFileAtomically(sheetFilePath(), encodeBmp(m_sheet), false));
     if (m_preview)
         m_preview->sheetRewritten(m_sheet, m_printed);
     if (!error.isEmpty()) {

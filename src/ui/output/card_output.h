@@ -57,7 +57,7 @@ private:
     QPointer<PreviewWindow> m_preview;
 };
 
-// Writes an image as a BMP file, all or nothing; the error text on failure.
+// Writes an image as a BMP file, all or nothing; the reason in the user's words on failure.
 QString saveBmp(const QImage &image, const QString &path);
 
 } // namespace veltrano

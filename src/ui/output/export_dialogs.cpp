@@ -1,6 +1,7 @@
 #include "ui/output/export_dialogs.h"
 
 #include "core/files/save_file.h"
+#include "ui/common/write_errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +51,11 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
     QString path = chosen.path;
     // The selected filter decides, unless the name's own suffix names another of the formats.
     const ExportFormat byFilter = kFilterFormats[std::size_t(qBound(0, chosen.filter, int(kFilterFormats.size()) - 1))];
-    const ExportFormat format = exportFormatFor(QFileInfo(path).suffix()).value_or(byFilter);
-    if (QFileInfo(path).suffix().isEmpty()) {
+    // A name ending in one of the formats' suffixes is written in that format; any other name
+    // ("UA3ABC 12.03.2024", "card.gif") gets the filter's suffix, so the bytes always match it.
+    const std::optional<ExportFormat> bySuffix = exportFormatFor(QFileInfo(path).suffix());
+    const ExportFormat format = bySuffix.value_or(byFilter);
+    if (!bySuffix) {
         path += u'.' + exportSuffix(format);
         // The dialog asked about the name without the suffix only.
         if (QFileInfo::exists(path)
@@ -84,7 +88,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
     }
 
     const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi) : exportCard(card, format, dpi);
-    const QString error = file.error.isEmpty() ? saveFileAtomically(path, file.bytes) : file.error;
+    const QString error = file.error.isEmpty() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : file.error;
     if (!error.isEmpty()) {
         m_ctx.prompts->message(parent, QStringLiteral("Veltrano"),
                                QCoreApplication::translate("ExportDialogs", "Не удалось экспортировать в файл %1: %2")

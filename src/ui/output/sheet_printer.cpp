@@ -1,5 +1,6 @@
 #include "ui/output/sheet_printer.h"
 
+#include "core/render/card_export.h"
 #include "core/render/sheet.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,8 @@ QString printSheet(QPrinter &printer, const PrintedSheet &sheet)
     const double dpi = printer.resolution();
     const QRectF target(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
                         kSheetSize.height() / 96.0 * dpi);
-    drawSheet(painter, sheet.card, sheet.cardsPerSheet, target);
+    // The printer goes through a PDF of its own: a small picture is smoothed first, as for one.
+    drawSheet(painter, withSmoothPicture(sheet.card), sheet.cardsPerSheet, target);
     if (!painter.end())
         return QCoreApplication::translate("SheetPrinter", "Принтер не принял задание.");
     return {};
