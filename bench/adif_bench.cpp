@@ -71,7 +71,7 @@ public:
         return std::nullopt;
     }
     bool message(QWidget *, const QString &, const QString &, MessageIcon, MessageButtons) override { return true; }
-    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QFont> font(QWidget *, const QFont &, const QString &) override { return std::nullopt; }
     std::optional<QColor> colour(QWidget *) override { return std::nullopt; }
 };
 

@@ -23,6 +23,11 @@ echo "Depends: $depends"
 for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need"
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+for want in fonts-dejavu-extra fonts-crosextra-carlito fonts-crosextra-caladea fonts-comic-neue; do
+    [[ "$recommends" == *"$want"* ]] || fail "Recommends lacks $want (a stand-in of the face table)"
+done
 
 # lintian exits non-zero on an error tag, or when it could not check the package at all.
 rc=0

@@ -212,6 +212,34 @@ private slots:
         QCOMPARE(w->contacts()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8("Вид связи"));
     }
 
+    // A station text running off the card is named once for the whole run, by both.
+    void textOffTheCardWarnedOncePerRun()
+    {
+        QTemporaryDir tmp;
+        CardProject p = CardProject::initial();
+        fillSample(p);
+        p.element(ElementId::Qth).left = 470;
+        const QString design = tmp.filePath("off.qso");
+        writeAll(design, writeProject(p));
+        const QString warning = QString::fromUtf8("Текст «QTH» выходит за край карточки");
+        // The Russian program, as the window below: a locale that names no language.
+        const Run r = runProgramAt(QStringLiteral(VELTRANO_EXE), {"--cards", kLog, "--project", design, "--out", tmp.filePath("cli")},
+                                   QStringLiteral("C.UTF-8"));
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.err.count(warning), 1);
+        QCOMPARE(r.err.count(QString::fromUtf8("выходит за край")), 1);
+
+        Program prog;
+        QVERIFY(prog.w().openProject(design));
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        typeInto(control(w, "out_dir"), tmp.filePath("window"));
+        QVERIFY(runAndWait(w));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QCOMPARE(summary.count(warning), 1);
+        QVERIFY(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6")));
+    }
+
     void windowFiltersUncheckRunAndAskBeforeReplacing()
     {
         QTemporaryDir tmp;

@@ -80,7 +80,22 @@ void CardViewTest::renderIsWhatTheDesignerShows()
     const QImage shown = shownCard(d);
     const QImage rendered = renderCard(d->composition(), 96);
     QCOMPARE(rendered.size(), QSize(523, 329));
-    QCOMPARE(shown, rendered);
+    if (!dragged) {
+        QCOMPARE(shown, rendered);
+    } else {
+        // Past the edge the designer rings the call sign with its own mark: only that ring differs.
+        const QRect outline = d->composition().element(ElementId::Callsign).rect.adjusted(-1, -1, 1, 1)
+                                  .translated(-kCardImageRect.topLeft());
+        const QRegion border = QRegion(outline) - QRegion(outline.adjusted(1, 1, -1, -1));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != rendered.pixel(x, y)) {
+                    ++differing;
+                    QVERIFY2(border.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(differing > 0);
+    }
     // GetShot takes the same image.
     QVERIFY(d->output().GetShot());
     QCOMPARE(d->output().cardPicture(), rendered);

@@ -1,5 +1,6 @@
 // The designer: composition from the model, dragging the texts, reset and close.
 #include "test_support.h"
+#include "core/render/card_painter.h"
 #include "ui/output/card_output.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ private slots:
     void resetKeepsOpenPreview();
     void closeAndReopenKeepsPositions();
     void stackingOrder();
+    void textOffTheCardMarkedInDesignerOnly();
 };
 
 void DesignerTest::windowLayout()
@@ -112,7 +114,8 @@ void DesignerTest::composesSampleCard()
         QVERIFY2(l, e.label);
         QCOMPARE(l->text(), QString::fromLatin1(e.text));
         QVERIFY2(l->isVisible(), e.label);
-        QCOMPARE(l->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(l->font().family(), QStringLiteral("Liberation Serif")); // the face drawing Times New Roman
+        QVERIFY2(l->toolTip().isEmpty(), e.label); // the sample fits its card
         QCOMPARE(l->font().pointSizeF(), e.size);
         QCOMPARE(l->font().bold(), e.bold);
         QCOMPARE(l->font().italic(), e.bold);
@@ -335,7 +338,7 @@ void DesignerTest::pendingPairThatIsNotANumberStops()
     QCOMPARE(prog.p().s_form, 2);
     QCOMPARE(designerLabel(d, "Label1")->pos(), QPoint(6, 5));
     QCOMPARE(designerLabel(d, "Label2")->pos(), QPoint(6, 5));
-    QCOMPARE(designerLabel(d, "Label3")->pos(), QPoint(388, 5)); // top set, then the left failed
+    QCOMPARE(designerLabel(d, "Label3")->pos(), QPoint(356, 5)); // top set, then the left failed: the sample's left
     QCOMPARE(designerLabel(d, "Label4")->pos(), QPoint(40, 96));
 }
 
@@ -452,6 +455,34 @@ void DesignerTest::stackingOrder()
                                  "Label1", "Line4", "Image1"};
     for (std::size_t i = 0; i + 1 < std::size(frontToBack); ++i)
         QVERIFY2(at(frontToBack[i]) > at(frontToBack[i + 1]), frontToBack[i]);
+}
+
+
+// Dragged past the card's edge, a text gets a dashed outline and a tool tip in the designer;
+// the card image has neither. Back on the card, both go.
+void DesignerTest::textOffTheCardMarkedInDesignerOnly()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    DesignerWindow *d = openDesigner(prog);
+    QLabel *qth = designerLabel(d, "Label2");
+    const auto outlined = [](const QImage &img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(200, 0, 120))
+                    return true;
+        return false;
+    };
+    QVERIFY(!outlined(d->grab().toImage()));
+    drag(qth, d->mapToGlobal(QPoint(470, 150)));
+    QVERIFY(qth->geometry().right() > kCardArea.right());
+    QVERIFY(qth->toolTip().contains(QString::fromUtf8("выходит за край карточки")));
+    QVERIFY(designerLabel(d, "Label1")->toolTip().isEmpty());
+    QVERIFY(outlined(d->grab().toImage()));
+    QVERIFY(!outlined(renderCard(d->composition())));
+    drag(qth, d->mapToGlobal(QPoint(200, 150)));
+    QVERIFY(qth->toolTip().isEmpty());
+    QVERIFY(!outlined(d->grab().toImage()));
 }
 
 QTEST_MAIN(DesignerTest)

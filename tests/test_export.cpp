@@ -125,6 +125,7 @@ private slots:
     void designerNeverOpened();
     void failedExportLeavesFolderAsItWas();
     void commandLineMatchesWindow();
+    void windowsFacesSameOnCommandLine();
     void commandLineErrors_data();
     void commandLineErrors();
     void typedNameDecidesFormat_data();
@@ -336,6 +337,50 @@ void ExportTest::commandLineMatchesWindow()
     QCOMPARE(r.status, 0);
     for (const char *option : {"--export <FILE>", "--project <CARD.qso>", "--dpi <N>", "--sheet <N>", "--version"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
+}
+
+// Faces this machine lacks are drawn by the same stand-ins without the windows: the 96-dpi
+// export is the designer's card image, pixel for pixel, and a text running off is named.
+void ExportTest::windowsFacesSameOnCommandLine()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    const auto face = [&prog](ElementId id, const char *name) { prog.p().element(id).font_name = QString::fromLatin1(name); };
+    face(ElementId::Callsign, "MS Sans Serif");
+    face(ElementId::Operator, "MS Sans Serif");
+    face(ElementId::Qth, "Trebuchet MS");
+    face(ElementId::Rig, "Trebuchet MS");
+    face(ElementId::Region, "Impact");
+    prog.p().element(ElementId::Region).text = QStringLiteral("EUROPEAN RUSSIA");
+    face(ElementId::Extra1, "Impact");
+    DesignerWindow *d = openDesigner(prog);
+    const QString project = prog.path(QStringLiteral("faces.qso"));
+    prog.prompts.files = {project};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+
+    const QString script = prog.path(QStringLiteral("faces.png"));
+    // The Russian program (a locale that names no language), whose warnings are read below.
+    const QString russian = QStringLiteral("C.UTF-8");
+    Run r = runProgramAt(QStringLiteral(VELTRANO_EXE),
+                         {QStringLiteral("--export"), script, QStringLiteral("--project"), project, QStringLiteral("--dpi"),
+                          QStringLiteral("96")},
+                         russian);
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QString::fromUtf8("выходит за край")), qPrintable(r.err));
+    const QImage exported = QImage(script).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = screenCard(d).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(exported.size(), screen.size());
+    QVERIFY(exported == screen);
+
+    // Moved past the right edge in the designer: the command line names it once, by caption.
+    prog.p().element(ElementId::Qth).left = 470;
+    prog.prompts.files = {project};
+    prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+    r = runProgramAt(QStringLiteral(VELTRANO_EXE), {QStringLiteral("--export"), script, QStringLiteral("--project"), project},
+                     russian);
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QCOMPARE(r.err.count(QString::fromUtf8("veltrano: Текст «QTH» выходит за край карточки")), 1);
+    QCOMPARE(r.err.count(QString::fromUtf8("выходит за край")), 1);
 }
 
 void ExportTest::commandLineErrors_data()

@@ -70,8 +70,11 @@ void FormatHelpTest::fontOfCallsignReachesCard()
     prog.prompts.fonts = {chosenFont("Liberation Sans", false, true)};
     run(prog, "font_sign");
     const QFont &preset = prog.prompts.fontInitials.at(0);
-    // The face that draws the element: Times New Roman is not installed, its substitute is.
-    QCOMPARE(preset.family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    // The face that draws the element: Times New Roman is not installed, its metric twin is;
+    // the dialog's title says so.
+    QCOMPARE(preset.family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(prog.prompts.fontTitles.at(0),
+             QString::fromUtf8("Шрифт: Times New Roman (заменён на Liberation Serif)"));
     QVERIFY(preset.bold() && preset.italic());
     const CardElement &call = prog.p().element(ElementId::Callsign);
     QCOMPARE(call.font_name, QStringLiteral("Liberation Sans"));
@@ -90,9 +93,18 @@ void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("initial Times New Roman, bold italic") << "Times New Roman" << true << true;
-    QTest::newRow("a face installed nowhere") << "Veltrano Missing Face" << false << true;
-    QTest::newRow("an installed face") << "Liberation Mono" << true << false;
+    QTest::addColumn<QString>("drawnBy");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("initial Times New Roman, bold italic")
+        << "Times New Roman" << true << true << "Liberation Serif"
+        << QString::fromUtf8("Шрифт: Times New Roman (заменён на Liberation Serif)");
+    QTest::newRow("a face installed nowhere")
+        << "Veltrano Missing Face" << false << true << "Liberation Sans"
+        << QString::fromUtf8("Шрифт: Veltrano Missing Face (заменён на Liberation Sans)");
+    QTest::newRow("a heavy face, not bold") << "Impact" << false << false << "Liberation Sans Narrow"
+                                            << QString::fromUtf8("Шрифт: Impact (заменён на Liberation Sans Narrow)");
+    QTest::newRow("an installed face") << "Liberation Mono" << true << false << "Liberation Mono"
+                                       << QString::fromUtf8("Шрифт: Liberation Mono");
 }
 
 // OK on the dialog as it opened changes nothing: not the stored face, not the style.
@@ -101,6 +113,8 @@ void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement()
     QFETCH(QString, face);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
+    QFETCH(QString, drawnBy);
+    QFETCH(QString, title);
     Program prog;
     CardElement &call = prog.p().element(ElementId::Callsign);
     call.font_name = face;
@@ -110,7 +124,8 @@ void FormatHelpTest::fontDialogOkWithoutChangeKeepsElement()
     prog.prompts.fonts = {std::nullopt};
     run(prog, "font_sign"); // cancelled, to see what the dialog was given
     const QFont shown = prog.prompts.fontInitials.at(0);
-    QCOMPARE(shown.family(), QFontInfo(QFont(face)).family());
+    QCOMPARE(shown.family(), drawnBy);
+    QCOMPARE(prog.prompts.fontTitles.at(0), title);
     QCOMPARE(shown.bold(), bold);
     QCOMPARE(shown.italic(), italic);
     prog.prompts.fonts = {shown};

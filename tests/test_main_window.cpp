@@ -201,7 +201,7 @@ void MainWindowTest::initialState()
         QLineEdit *e = prog.box(r.editor);
         QVERIFY2(e, r.editor);
         QCOMPARE(e->text(), QString());
-        QCOMPARE(e->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(e->font().family(), QStringLiteral("Liberation Serif")); // as the card draws Times New Roman
         QCOMPARE(e->font().bold(), r.bold);
         QCOMPARE(e->font().italic(), r.italic);
         QCOMPARE(e->font().pointSizeF(), r.points);

@@ -100,7 +100,7 @@ void RenderTest::composesElementsFromTheModel()
     const CardComposition c = composed(p);
     const CardText &op = c.element(E::Operator);
     QCOMPARE(op.text, QStringLiteral("Op. Arvid"));
-    QCOMPARE(op.font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(op.font.family(), QStringLiteral("Liberation Serif")); // the face drawing Times New Roman
     QCOMPARE(op.font.pointSizeF(), 14.0);
     QVERIFY(op.font.bold() && op.font.italic());
     QCOMPARE(op.colour, QColor(Qt::black)); // window text draws black
@@ -198,7 +198,7 @@ void RenderTest::pendingPositionsComposeWithoutTouchingTheProject()
     QCOMPARE(p.element(E::Callsign).left, before.element(E::Callsign).left);
     QCOMPARE(c.element(E::Callsign).rect.topLeft(), QPoint(200, 10));
     QCOMPARE(c.element(E::Qth).rect.topLeft(), QPoint(200 + index(E::Qth), 10 + index(E::Qth)));
-    QCOMPARE(c.element(E::Region).rect.topLeft(), QPoint(388, 10 + index(E::Region))); // top, then the stop
+    QCOMPARE(c.element(E::Region).rect.topLeft(), QPoint(356, 10 + index(E::Region))); // top, then the stop at the sample's left
     QCOMPARE(c.element(E::Operator).rect.topLeft(), QPoint(40, 96));
 }
 

@@ -44,6 +44,7 @@ public:
     std::vector<AskedMessage> messages;
     std::vector<AskedFile> fileRequests;
     std::vector<QFont> fontInitials;
+    std::vector<QString> fontTitles;
     std::deque<int> filters;                    // saveFileAs: default, the request's own
     std::deque<std::optional<QString>> items;   // chooseItem: default, the preselected item
     std::vector<AskedItem> itemRequests;
@@ -90,9 +91,10 @@ public:
         answers.pop_front();
         return a;
     }
-    std::optional<QFont> font(QWidget *, const QFont &initial) override
+    std::optional<QFont> font(QWidget *, const QFont &initial, const QString &title) override
     {
         fontInitials.push_back(initial);
+        fontTitles.push_back(title);
         if (fonts.empty())
             return std::nullopt;
         auto f = fonts.front();

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>CardComposition</name>
+    <message>
+        <source>Дополнительно %1</source>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source>Текст «%1» выходит за край карточки</source>
+        <translation>The text &quot;%1&quot; runs off the card</translation>
+    </message>
+</context>
+<context>
     <name>CardOutput</name>
     <message>
         <source>Точечный рисунок (*.bmp)|*.bmp</source>
@@ -1397,6 +1408,10 @@ Replace it?</translation>
         <source>Закрыть с сохранением изменений</source>
         <translation>Close, keeping the changes</translation>
     </message>
+    <message>
+        <source>Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.</source>
+        <translation>The text runs off the card and will be cut. Drag it onto the card or make the font smaller.</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::HelpWindow</name>
@@ -1648,6 +1663,14 @@ Save the project?</translation>
     <message>
         <source>Сохранить изменения в карточке?</source>
         <translation>Save the changes to the card?</translation>
+    </message>
+    <message>
+        <source>Шрифт: %1 (заменён на %2)</source>
+        <translation>Font: %1 (drawn with %2)</translation>
+    </message>
+    <message>
+        <source>Шрифт: %1</source>
+        <translation>Font: %1</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,15 @@ void fillSample(CardProject &p)
     set(E::Extra2, "QSL Via______");
     set(E::Extra3, "TNX QSL");
     set(E::Extra4, "PSE QSL");
+    // From the initial layout's places the two widest texts of the sample would run past the
+    // card's right edge (in Times New Roman and its metric twin alike): on a layout the user
+    // has not changed they stand a little to the left, in the same column.
+    for (const auto &[id, left] : {std::pair{E::Region, 356.0F}, std::pair{E::QthLoc, 366.0F}}) {
+        CardElement &e = p.element(id);
+        const ElementSpec &s = elementSpec(id);
+        if (e.left == float(s.initialLeft) && e.top == float(s.initialTop))
+            e.left = left;
+    }
 }
 
 } // namespace veltrano

@@ -120,6 +120,8 @@ CardProject replaceOnOpen(const CardProject &current, CardProject read);
 // The three text commands of the editor.
 void clearCard(CardProject &p);
 void clearLog(CardProject &p);
+// The sample card; it also moves the two widest texts to their sample places when they stand
+// where the initial layout puts them.
 void fillSample(CardProject &p);
 
 } // namespace veltrano

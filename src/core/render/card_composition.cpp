@@ -1,5 +1,8 @@
 #include "core/render/card_composition.h"
 
+#include "core/render/face_resolver.h"
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 
@@ -45,11 +48,37 @@ constexpr int kRow2Top = 280;
 
 QFont cardFont(const QString &family, double points, bool bold, bool italic)
 {
-    QFont f(family);
+    QFont f;
+    setCardFace(f, family, bold, italic);
     f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
     return f;
+}
+
+// Measured on a 96 dpi surface, whatever the screen: the card has one size everywhere.
+const QImage &cardSurface()
+{
+    static const QImage surface = [] {
+        QImage s(1, 1, QImage::Format_RGB32);
+        s.setDotsPerMeterX(3780);
+        s.setDotsPerMeterY(3780);
+        return s;
+    }();
+    return surface;
+}
+
+// A text drawn at the top left of its rectangle covers these pixels.
+QRect inkOf(const QFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetricsF fm(font, &cardSurface());
+    return fm.tightBoundingRect(text).translated(0, fm.ascent()).toAlignedRect();
+}
+
+void sizeToText(CardText &t)
+{
+    t.rect.setSize(textSize(t.font, t.text));
+    t.ink = inkOf(t.font, t.text);
 }
 
 bool isRow2Cell(int k) { return logFieldTable()[std::size_t(k)].row == 2; }
@@ -75,13 +104,11 @@ void composeElement(CardText &t, const CardElement &e, ElementId id)
     const double size = QLocale().toDouble(e.size_text.trimmed(), &ok);
     if (ok && size > 0 && size < 2048) // beyond that the font refuses the size
         t.font.setPointSizeF(size);
-    t.font.setFamily(e.font_name);
-    t.font.setBold(e.bold);
-    t.font.setItalic(e.italic);
+    setCardFace(t.font, e.font_name, e.bold, e.italic);
     t.colour = resolveColour(e.color);
     t.visible = !e.text.isEmpty();
     t.text = QString::fromUtf8(elementSpec(id).prefix) + e.text;
-    t.rect.setSize(textSize(t.font, t.text));
+    sizeToText(t);
 }
 } // namespace
 
@@ -97,11 +124,7 @@ QRect CardLine::pixelRect() const
 
 QSize textSize(const QFont &font, const QString &text)
 {
-    // Measured on a 96 dpi surface, whatever the screen: the card has one size everywhere.
-    QImage surface(1, 1, QImage::Format_RGB32);
-    surface.setDotsPerMeterX(3780);
-    surface.setDotsPerMeterY(3780);
-    const QFontMetrics fm(font, &surface);
+    const QFontMetrics fm(font, &cardSurface());
     return fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, text).size();
 }
 
@@ -115,14 +138,15 @@ CardComposition CardComposition::initial()
         t.font = cardFont(labelFace, s.labelPointSize, s.labelBold, s.labelItalic);
         t.colour = resolveColour(s.labelColour);
         t.align = s.align == LabelAlign::Centre ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-        t.rect = QRect(QPoint(s.initialLeft, s.initialTop), textSize(t.font, t.text));
+        t.rect.moveTopLeft(QPoint(s.initialLeft, s.initialTop));
+        sizeToText(t);
     }
     const QFont logFont = cardFont(labelFace, 12, true, true);
     const QFont cellFont = cardFont(QString::fromLatin1(kInitialFontName), 12, true, false);
     for (int i = 0; i < kHeaderCount; ++i) {
         const HeaderSpec &h = kHeaders[std::size_t(i)];
         c.headers[std::size_t(i)] = {QString::fromLatin1(h.text), logFont, Qt::black, Qt::AlignHCenter | Qt::AlignTop,
-                                     true, QRect(h.left, kHeaderTop, h.width, kLogRowHeight)};
+                                     true, QRect(h.left, kHeaderTop, h.width, kLogRowHeight), {}};
     }
     for (int k = 0; k < kLogCellCount; ++k) {
         const LogFieldSpec &f = logFieldTable()[std::size_t(k)];
@@ -197,6 +221,33 @@ void placeElements(CardComposition &card, const CardProject &p)
         const CardElement &e = p.elements[std::size_t(i)];
         card.elements[std::size_t(i)].rect.moveTopLeft(QPoint(qRound(e.left), qRound(e.top)));
     }
+}
+
+std::vector<ElementId> elementsOffCard(const CardComposition &card)
+{
+    std::vector<ElementId> off;
+    for (const ElementSpec &s : elementTable()) {
+        const CardText &t = card.element(s.id);
+        if (t.visible && !t.text.isEmpty() && !kCardArea.contains(t.ink.translated(t.rect.topLeft())))
+            off.push_back(s.id);
+    }
+    return off;
+}
+
+QStringList offCardWarnings(const CardComposition &card)
+{
+    // In the program's language, the elements named as its editor names them.
+    const auto say = [](const char *text) { return QCoreApplication::translate("CardComposition", text); };
+    QStringList warnings;
+    for (ElementId id : elementsOffCard(card)) {
+        const ElementSpec &s = elementSpec(id);
+        // The extra lines have no caption of their own; the editor's frame calls them so.
+        const QString name = s.caption ? QCoreApplication::translate("ElementTable", s.caption)
+                                       : say(QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1"))
+                                             .arg(index(id) - index(E::Extra1) + 1);
+        warnings << say(QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки")).arg(name);
+    }
+    return warnings;
 }
 
 const std::array<CardLayer, kCardLayerCount> &paintOrder()

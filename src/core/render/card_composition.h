@@ -15,7 +15,10 @@
 #include <QRect>
 #include <QString>
 
+#include <QStringList>
+
 #include <array>
+#include <vector>
 
 namespace veltrano {
 
@@ -35,6 +38,7 @@ struct CardText {
     Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
     bool visible = true;
     QRect rect; // the elements' rectangles are sized to their text
+    QRect ink;  // the pixels the text covers, relative to the top left of `rect`
     bool operator==(const CardText &) const = default;
 };
 
@@ -76,6 +80,12 @@ void placeElements(CardComposition &card, const CardProject &p);
 
 // The size of a text drawn in `font` at 96 dpi, as a label sized to its text takes it.
 QSize textSize(const QFont &font, const QString &text);
+
+// The elements shown whose text runs past the card's edge (a drawing cuts them there).
+std::vector<ElementId> elementsOffCard(const CardComposition &card);
+// One warning for each, naming the element as the editor does: "Текст «QTH» выходит за край
+// карточки".
+QStringList offCardWarnings(const CardComposition &card);
 
 // Back-to-front order of the card's texts and grid lines (above the picture and the border).
 enum class CardPart { Element, Header, Cell, Grid };

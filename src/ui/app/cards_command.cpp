@@ -186,6 +186,9 @@ int runCardsCommand(const CardsRequest &r)
     if (!read.pictureError.isEmpty())
         say(stderr, CommandLineText::tr("veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
                         .arg(native(design.pictpath), read.pictureError));
+    // The station's texts are the same on every card: one warning each for the whole run.
+    for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
+        say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))

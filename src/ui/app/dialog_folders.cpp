@@ -65,7 +65,10 @@ Answer DialogFolders::askYesNoCancel(QWidget *parent, const QString &title, cons
     return m_inner->askYesNoCancel(parent, title, text);
 }
 
-std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial) { return m_inner->font(parent, initial); }
+std::optional<QFont> DialogFolders::font(QWidget *parent, const QFont &initial, const QString &title)
+{
+    return m_inner->font(parent, initial, title);
+}
 
 std::optional<QColor> DialogFolders::colour(QWidget *parent) { return m_inner->colour(parent); }
 

@@ -20,7 +20,7 @@ public:
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
+    std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
     std::optional<QColor> colour(QWidget *parent) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
 

@@ -49,6 +49,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     if (!read.pictureError.isEmpty() && warnings)
         *warnings << named(read.project->pictpath, CommandLineText::tr("фоновый рисунок пропущен: ") + read.pictureError);
     const CardComposition card = composeCard(*read.project, CardComposition::initial());
+    if (warnings)
+        *warnings << offCardWarnings(card);
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
                                                        : exportSheet(card, r.cardsPerSheet, *format, dpi);

@@ -2,6 +2,7 @@
 
 #include "core/files/picture_file.h"
 #include "core/files/settings_file.h"
+#include "core/render/face_resolver.h"
 #include "ui/common/history_keys.h"
 #include "ui/common/return_key.h"
 #include "ui/app/settings_dialog.h"
@@ -45,9 +46,6 @@ public:
 MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     : QMainWindow(parent), m_ctx(std::move(ctx)), m_p(CardProject::initial())
 {
-    // The layouts were measured with MS Sans Serif; its metric twin keeps the captions inside
-    // their boxes where the face itself is missing.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setObjectName(QStringLiteral("Form1"));
     installReturnPressesButton(QCoreApplication::instance());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
@@ -113,10 +111,10 @@ void MainWindow::showElementStyle(int i)
 {
     const CardElement &e = m_p.elements[std::size_t(i)];
     QLineEdit *box = m_editor[std::size_t(i)];
-    QFont f(e.font_name);
+    // Shown in the face that draws it on the card.
+    QFont f;
+    setCardFace(f, e.font_name, e.bold, e.italic);
     f.setPointSizeF(elementTable()[std::size_t(i)].editorPointSize);
-    f.setBold(e.bold);
-    f.setItalic(e.italic);
     box->setFont(f);
     setRoleColour(box, {QPalette::Text}, resolveColour(e.color));
 }

@@ -9,6 +9,7 @@
 #include "core/render/contact_card.h"
 #include "ui/common/history_keys.h"
 #include "ui/common/write_errors.h"
+#include "core/render/face_resolver.h"
 #include "ui/help/help_window.h"
 #include "ui/app/switch_box.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,15 +162,19 @@ void MainWindow::fontCommand()
     }
     const auto it = std::find(m_editor.begin(), m_editor.end(), target);
     QFont initial = target->font();
+    QString title;
     if (it != m_editor.end()) {
         // The dialog opens on the face that really draws the element (a Windows face missing
-        // here is drawn by its substitute), with the element's own style.
+        // here is drawn by its stand-in), with the element's own style; its title names both.
         const CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
-        initial = QFont(QFontInfo(QFont(e.font_name)).family());
+        const ResolvedFace face = resolveFace(e.font_name);
+        initial = QFont(face.family);
         initial.setBold(e.bold);
         initial.setItalic(e.italic);
+        title = face.replaced() ? tr("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.family)
+                                : tr("Шрифт: %1").arg(face.family);
     }
-    const auto chosen = m_ctx.prompts->font(this, initial);
+    const auto chosen = m_ctx.prompts->font(this, initial, title);
     if (!chosen)
         return;
     if (it != m_editor.end()) {

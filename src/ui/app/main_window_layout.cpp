@@ -2,6 +2,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/switch_box.h"
 #include "ui/common/history_keys.h"
+#include "core/render/face_resolver.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ W *place(W *w, const char *name, int left, int top, int width, int height)
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
     auto *g = place(new QGroupBox(caption, parent), name, l, t, w, h);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f = cardFace(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(true);
     g->setFont(f); // the controls inside set their own, regular fonts
@@ -79,7 +80,8 @@ void MainWindow::buildControls()
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
     central->setFixedSize(twips(6960), twips(6585));
-    QFont base(QStringLiteral("MS Sans Serif"));
+    // The layouts were measured with MS Sans Serif: drawn by its stand-in, as on the card.
+    QFont base = cardFace(QStringLiteral("MS Sans Serif"));
     base.setPointSizeF(8.25);
     central->setFont(base);
     setCentralWidget(central);

@@ -561,11 +561,13 @@ void BatchWindow::finishRun(bool windowGoing)
         sent.programVersion = QCoreApplication::applicationVersion();
         sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent));
     }
+    // The station's texts are the same on every card: one warning each for the run.
     if (windowGoing)
-        done(r, run.where, run.total, sentError);
+        done(r, run.where, run.total, sentError, offCardWarnings(composeCard(run.plan->design, run.plan->previous)));
 }
 
-void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QString &sentError)
+void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QString &sentError,
+                       const QStringList &warnings)
 {
     setRunning(false);
     m_model->markSent(r.carded);
@@ -577,6 +579,8 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
         lines << tr("Остановлено по команде «Отмена».");
     if (!r.failed.isEmpty())
         lines << tr("Не записано: %1").arg(r.failed.join(QStringLiteral("; ")));
+    for (const QString &w : warnings)
+        lines << w + u'.';
     if (m_skippedInLog > 0)
         lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty()) {

@@ -75,7 +75,8 @@ private:
     bool stopRunFirst();
     // After the worker ended: the sent-ADIF for the cards made, the list, the summary.
     void finishRun(bool windowGoing);
-    void done(const BatchResult &result, const QString &where, int total, const QString &sentError);
+    void done(const BatchResult &result, const QString &where, int total, const QString &sentError,
+              const QStringList &warnings = {});
     QVector<qsizetype> chosenCards() const;
 
     QString m_logPath;

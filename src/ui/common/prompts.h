@@ -54,7 +54,9 @@ public:
         return message(parent, title, text, MessageIcon::Question, MessageButtons::OkCancel) ? Answer::Yes
                                                                                              : Answer::Cancel;
     }
-    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+    // `title` names the face the element asks for and the face that draws it; empty: the
+    // dialog's own title.
+    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) = 0;
     virtual std::optional<QColor> colour(QWidget *parent) = 0;
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
     virtual QString folder(QWidget *parent, const QString &title, const QString &start)
@@ -74,7 +76,7 @@ public:
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
+    std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
     std::optional<QColor> colour(QWidget *parent) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
 

@@ -127,13 +127,18 @@ Answer QtPrompts::askYesNoCancel(QWidget *parent, const QString &title, const QS
     }
 }
 
-std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial)
+std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial, const QString &title)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok)
+    QFontDialog dlg(initial, parent);
+    if (!title.isEmpty()) {
+        dlg.setWindowTitle(title);
+        // Wide enough for the title to show whole: it names the face that draws the element.
+        const int wide = dlg.fontMetrics().horizontalAdvance(title) + 160;
+        dlg.resize(qMax(dlg.sizeHint().width(), wide), dlg.sizeHint().height());
+    }
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f;
+    return dlg.selectedFont();
 }
 
 std::optional<QColor> QtPrompts::colour(QWidget *parent)

@@ -37,6 +37,7 @@ void DesignerWindow::showComposition()
         showCardText(m_cells[std::size_t(k)], m_card.cells[std::size_t(k)]);
     for (int i = 0; i < kGridLineCount; ++i)
         m_grid[std::size_t(i)]->display(m_card.grid[std::size_t(i)]);
+    showOffCard();
     if (m_card.background.isNull())
         m_image1->clear();
     else

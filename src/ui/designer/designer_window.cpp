@@ -8,6 +8,8 @@
 #include "ui/output/card_output.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -155,7 +157,28 @@ void DesignerWindow::paintEvent(QPaintEvent *)
 {
     // The one drawing of the card; the stand-ins above it paint nothing.
     QPainter p(this);
-    paintCard(p, composition());
+    const CardComposition card = composition();
+    paintCard(p, card);
+    // A thin dashed outline, light under dark, round a text the card's edge cuts: the
+    // designer's own mark, which no output draws.
+    for (ElementId id : elementsOffCard(card)) {
+        const QRect r = card.element(id).rect.adjusted(-1, -1, 0, 0);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(200, 0, 120), 1, Qt::DashLine));
+        p.drawRect(r);
+    }
+}
+
+void DesignerWindow::showOffCard()
+{
+    const std::vector<ElementId> off = elementsOffCard(composition());
+    for (int i = 0; i < kElementCount; ++i) {
+        const bool cut = std::find(off.begin(), off.end(), ElementId(i)) != off.end();
+        m_labels[std::size_t(i)]->setToolTip(
+            cut ? tr("Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.")
+                : QString());
+    }
 }
 
 void DesignerWindow::closeEvent(QCloseEvent *e)
@@ -211,6 +234,7 @@ void DesignerWindow::showCardChange(CardChanges parts)
         placeElements(m_card, m_p);
         for (int i = 0; i < kElementCount; ++i)
             m_labels[std::size_t(i)]->move(m_card.elements[std::size_t(i)].rect.topLeft());
+        showOffCard();
     } else {
         m_card = composeCard(m_p, m_card);
         showComposition();

@@ -52,6 +52,8 @@ private:
     void buildCard();
     void buildControls();
     void showComposition();
+    // A text running off the card gets a tool tip saying so (and an outline, see paintEvent).
+    void showOffCard();
     // A step done, undone or redone while the card is shown: show it at once.
     void showCardChange(CardChanges parts);
     void onPressed(int element);

@@ -1,6 +1,7 @@
 #include "ui/help/help_window.h"
 
 #include "core/model/colour_value.h"
+#include "core/render/face_resolver.h"
 #include "ui/common/window_helpers.h"
 
 #include <QEvent>
@@ -21,7 +22,7 @@ constexpr std::array<TitlePlace, 8> kTitlePlaces = {{{480, 255}, {840, 495}, {14
 
 QFont sansSerif(double points, bool bold)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f = cardFace(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
