@@ -1,5 +1,7 @@
 #include "cli/cards_command.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
@@ -17,13 +19,6 @@
 #include <cstdio>
 
 namespace veltrano {
-
-namespace {
-// The command line's texts share one translation context.
-struct CommandLineText {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-} // namespace
 
 namespace {
 void say(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }

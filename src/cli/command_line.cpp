@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
-#include <QCoreApplication>
+#include "cli/command_line_text.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -9,11 +10,6 @@
 namespace veltrano {
 
 namespace {
-// The command line's texts share one translation context.
-struct CommandLineText {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
 void print(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 int exportAndReport(const ExportRequest &request)

@@ -1,5 +1,7 @@
 #include "cli/export_command.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/render/card_export.h"
@@ -11,11 +13,6 @@
 namespace veltrano {
 
 namespace {
-// The command line's texts share one translation context.
-struct CommandLineText {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
 QString named(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);

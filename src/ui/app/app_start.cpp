@@ -1,5 +1,7 @@
 #include "ui/app/app_start.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/files/settings_file.h"
 #include "core/platform/platform.h"
 #include "core/render/image_memory.h"
@@ -19,13 +21,6 @@
 #include <cstdio>
 
 namespace veltrano {
-
-namespace {
-// The command line's texts share one translation context.
-struct CommandLineText {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-} // namespace
 
 namespace {
 QString shareDir(const QString &programDir) { return QDir(programDir).absoluteFilePath(QStringLiteral("../share")); }
