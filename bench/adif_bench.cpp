@@ -21,6 +21,7 @@
 #include "adif_log.h"
 
 #include "peak_memory.h"
+#include "silent_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,21 +60,6 @@ QByteArray readFile(const QString &path)
 }
 
 void out(const char *key, double v) { std::printf("%s=%.6g\n", key, v); }
-
-// Prompts that answer nothing: the benchmark never asks the user.
-class SilentPrompts : public Prompts {
-public:
-    QString openFile(QWidget *, const FileRequest &) override { return {}; }
-    QString saveFile(QWidget *, const FileRequest &) override { return {}; }
-    SavedFile saveFileAs(QWidget *, const FileRequest &) override { return {}; }
-    std::optional<QString> chooseItem(QWidget *, const QString &, const QString &, const QStringList &, int) override
-    {
-        return std::nullopt;
-    }
-    bool message(QWidget *, const QString &, const QString &, MessageIcon, MessageButtons) override { return true; }
-    std::optional<QFont> font(QWidget *, const QFont &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *) override { return std::nullopt; }
-};
 
 int write(int argc, char **argv)
 {

@@ -8,8 +8,8 @@
 // time to read one such picture from its file.
 #include "core/files/picture_file.h"
 #include "peak_memory.h"
+#include "silent_prompts.h"
 #include "ui/app/main_window.h"
-#include "ui/common/prompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,26 +25,8 @@ using namespace veltrano;
 namespace {
 void out(const char *key, double v) { std::printf("%s=%.6g\n", key, v); }
 
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// The peak so far is forgotten: from here on VmHWM is the peak of what follows.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-class ScriptedPrompts : public Prompts {
+// Answers the picture dialog from a list of files.
+class ScriptedPrompts : public SilentPrompts {
 public:
     std::deque<QString> files;
     QString openFile(QWidget *, const FileRequest &) override
@@ -55,15 +37,6 @@ public:
         files.pop_front();
         return f;
     }
-    QString saveFile(QWidget *, const FileRequest &) override { return {}; }
-    SavedFile saveFileAs(QWidget *, const FileRequest &) override { return {}; }
-    std::optional<QString> chooseItem(QWidget *, const QString &, const QString &, const QStringList &, int) override
-    {
-        return std::nullopt;
-    }
-    bool message(QWidget *, const QString &, const QString &, MessageIcon, MessageButtons) override { return true; }
-    std::optional<QFont> font(QWidget *, const QFont &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *) override { return std::nullopt; }
 };
 
 QString writePicture(const QString &dir, const char *name, QColor from, QColor to)
@@ -103,7 +76,7 @@ int main(int argc, char **argv)
     w.chooseBackground();
     w.chooseBackground();
     QCoreApplication::processEvents();
-    const long afterTwo = statusKb("VmRSS:");
+    const long afterTwo = residentKb();
     resetPeak();
     for (int i = 2; i < changes; ++i) {
         w.chooseBackground();

@@ -26,8 +26,10 @@ out="$(appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.x
 echo "appstreamcli validate: $out"
 grep -qE "^[EW]: " <<<"$out" && fail "appstreamcli warns"
 
-# shared-mime-info reads the package and maps *.qso to the project type.
-update-mime-database "$share/mime" >/dev/null
+# The install refreshed the prefix's MIME and desktop databases itself (no trigger runs for a
+# prefix of one's own); shared-mime-info maps *.qso to the project type.
+[ -f "$share/mime/globs2" ] || fail "the install did not refresh the MIME database"
+[ -f "$share/applications/mimeinfo.cache" ] || fail "the install did not refresh the desktop database"
 grep -qx "50:application/x-veltrano-project:\*\.qso" "$share/mime/globs2" || fail "no *.qso glob in globs2"
 grep -q "^application/x-veltrano-project text/plain$" "$share/mime/subclasses" || fail "not a text/plain subclass"
 
@@ -45,6 +47,7 @@ done
 # The entry starts the installed program, the type and icon names agree across the files.
 grep -qx "Exec=veltrano %f" "$share/applications/$id.desktop" || fail "Exec"
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "Icon"
+grep -qx "StartupWMClass=Veltrano" "$share/applications/$id.desktop" || fail "StartupWMClass"
 grep -qx "MimeType=application/x-veltrano-project;" "$share/applications/$id.desktop" || fail "MimeType"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" || fail "launchable"
 echo "installed files: all checks passed"

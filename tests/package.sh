@@ -20,7 +20,7 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
+for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation; do
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need"
 done
 recommends="$(dpkg-deb -f "$deb" Recommends)"
@@ -39,7 +39,9 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 before="$(cd "$root" && find . -printf '%p %s\n' | sort)"
 mkdir "$work/home"
+# Its English lines are read below: an English locale.
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS \
+       -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 \
        HOME="$work/home" QT_QPA_PLATFORM=offscreen "$root/usr/bin/veltrano" --version)"
 echo "$out"
 expect() { grep -qxF "$1" <<<"$out" || fail "--version does not say: $1"; }

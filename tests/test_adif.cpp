@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QStringEncoder>
+#include <QHeaderView>
 #include <QTreeView>
 
 using namespace veltrano;
@@ -80,6 +81,7 @@ private slots:
     void fileWithoutContactsSaysSo_data();
     void fileWithoutContactsSaysSo();
     void longFieldCostsTheListLittle();
+    void columnsShowHeadingsAndContents();
     void importCopiesSixFields();
     void cancelAndCloseCopyNothing();
     void doubleClickAndEmptyList();
@@ -325,6 +327,26 @@ void AdifTest::longFieldCostsTheListLittle()
     w->close();
 }
 
+// Every heading ("Время нач.", "Дополнительно") and every value of a short log ("14.07400")
+// shows whole: no column cuts its text with "…".
+void AdifTest::columnsShowHeadingsAndContents()
+{
+    Program prog;
+    ImportWindow *w = openImport(prog, data("logger.adi"));
+    QVERIFY(w);
+    QTreeView *list = w->list();
+    const QFontMetrics fm(list->font());
+    for (int c = 0; c < list->model()->columnCount(); ++c) {
+        const QString heading = list->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(list->header()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(heading));
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QString text = list->model()->index(r, c).data().toString();
+            QVERIFY2(fm.horizontalAdvance(text) + 8 <= list->columnWidth(c), qPrintable(heading + u' ' + text));
+        }
+    }
+    w->close();
+}
+
 void AdifTest::importCopiesSixFields()
 {
     Program prog;
@@ -338,7 +360,7 @@ void AdifTest::importCopiesSixFields()
     QCOMPARE(w->windowTitle(), QString::fromUtf8("Импорт"));
     QCOMPARE(w->list()->model()->rowCount(), 3);
     QCOMPARE(w->list()->model()->headerData(8, Qt::Horizontal).toString(), QString::fromUtf8("Дополнительно"));
-    QCOMPARE(w->list()->columnWidth(0), 67);
+    QVERIFY(w->list()->columnWidth(0) >= 67); // the layout's width at least, more for a heading or a value
     QCOMPARE(w->list()->currentIndex().row(), 0);
     QVERIFY(w->findChild<QLabel *>(QStringLiteral("skipped"))->text().contains(u'2'));
     w->list()->setCurrentIndex(w->list()->model()->index(1, 0));

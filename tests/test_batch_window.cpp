@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScreen>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
@@ -182,6 +184,34 @@ private slots:
         QVERIFY(QImage(QDir(tmp.filePath("cli2")).filePath(four[0])) != QImage(QDir(cli).filePath(four[0])));
     }
 
+    // A 1600 x 1200 screen at 200 % is 800 x 600 logical pixels: the window, its title bar and
+    // "Закрыть" fit it, the page scrolling instead. It opens no larger than its own screen. Its
+    // own texts are Russian, the mode filter's too.
+    void windowFitsASmallScreen()
+    {
+        Program prog;
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        const QSize screen = w->screen()->availableGeometry().size();
+        QVERIFY2(w->width() + 16 <= screen.width() && w->height() + 48 <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+        const QSize small(800 - 16, 600 - 48); // without a title bar and borders
+        w->resize(small);
+        QCOMPARE(w->size(), small);
+        auto *close = control<QPushButton>(w, "close");
+        auto *page = control<QScrollArea>(w, "page");
+        QVERIFY(close && page->widget()->isAncestorOf(close));
+        page->ensureWidgetVisible(close);
+        const QRect shown(close->mapTo(w, QPoint(0, 0)), close->size());
+        QVERIFY2(w->rect().contains(shown), qPrintable(QStringLiteral("%1,%2").arg(shown.right()).arg(shown.bottom())));
+        QStringList labels;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            labels << l->text();
+        QVERIFY2(labels.contains(QString::fromUtf8("Вид связи")) && !labels.contains(QStringLiteral("Mode")),
+                 qPrintable(labels.join(u'|')));
+        QCOMPARE(w->contacts()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8("Вид связи"));
+    }
+
     // A station text running off the card is named once for the whole run, by both.
     void textOffTheCardWarnedOncePerRun()
     {
@@ -192,7 +222,9 @@ private slots:
         const QString design = tmp.filePath("off.qso");
         writeAll(design, writeProject(p));
         const QString warning = QString::fromUtf8("Текст «QTH» выходит за край карточки");
-        const Run r = runProgram({"--cards", kLog, "--project", design, "--out", tmp.filePath("cli")});
+        // The Russian program, as the window below: a locale that names no language.
+        const Run r = runProgramAt(QStringLiteral(VELTRANO_EXE), {"--cards", kLog, "--project", design, "--out", tmp.filePath("cli")},
+                                   QStringLiteral("C.UTF-8"));
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QCOMPARE(r.err.count(warning), 1);
         QCOMPARE(r.err.count(QString::fromUtf8("выходит за край")), 1);

@@ -359,8 +359,12 @@ void ExportTest::windowsFacesSameOnCommandLine()
     prog.find<QAction>(QStringLiteral("save_data"))->trigger();
 
     const QString script = prog.path(QStringLiteral("faces.png"));
-    Run r = runProgram({QStringLiteral("--export"), script, QStringLiteral("--project"), project,
-                        QStringLiteral("--dpi"), QStringLiteral("96")});
+    // The Russian program (a locale that names no language), whose warnings are read below.
+    const QString russian = QStringLiteral("C.UTF-8");
+    Run r = runProgramAt(QStringLiteral(VELTRANO_EXE),
+                         {QStringLiteral("--export"), script, QStringLiteral("--project"), project, QStringLiteral("--dpi"),
+                          QStringLiteral("96")},
+                         russian);
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QVERIFY2(!r.err.contains(QString::fromUtf8("выходит за край")), qPrintable(r.err));
     const QImage exported = QImage(script).convertToFormat(QImage::Format_RGB32);
@@ -372,7 +376,8 @@ void ExportTest::windowsFacesSameOnCommandLine()
     prog.p().element(ElementId::Qth).left = 470;
     prog.prompts.files = {project};
     prog.find<QAction>(QStringLiteral("save_data"))->trigger();
-    r = runProgram({QStringLiteral("--export"), script, QStringLiteral("--project"), project});
+    r = runProgramAt(QStringLiteral(VELTRANO_EXE), {QStringLiteral("--export"), script, QStringLiteral("--project"), project},
+                     russian);
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(r.err.count(QString::fromUtf8("veltrano: Текст «QTH» выходит за край карточки")), 1);
     QCOMPARE(r.err.count(QString::fromUtf8("выходит за край")), 1);

@@ -4,6 +4,7 @@
 #include "ui/output/card_output.h"
 #include "ui/help/help_window.h"
 #include "test_support.h"
+#include "ui/app/app_start.h"
 
 #include <QFileInfo>
 #include <QFontInfo>
@@ -355,7 +356,9 @@ void FormatHelpTest::aboutText()
     QCOMPARE(m.title, QString::fromUtf8("О программе"));
     QCOMPARE(m.icon, MessageIcon::Information);
     QCOMPARE(m.buttons, MessageButtons::Ok);
-    QCOMPARE(m.text, QStringLiteral("\n\r\n\r\n\rE-Mail: ") + QString::fromLatin1(kContactEmail));
+    // The program's name and version, what it is, then the address as before.
+    QCOMPARE(m.text, QStringLiteral("Veltrano ") + appVersion() + QString::fromUtf8("\n\rГенератор QSL карточек\n\r\n\rE-Mail: ")
+                         + QString::fromLatin1(kContactEmail));
 }
 
 QTEST_MAIN(FormatHelpTest)

@@ -302,6 +302,7 @@ void InstalledTest::versionWithoutDisplay()
     for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), home.dir.path());
+    setTestLocale(env); // the lines below are the English translation's
     p.setProcessEnvironment(env);
     p.start(copy.exe(), {QStringLiteral("--version")});
     QVERIFY(p.waitForFinished(30000));

@@ -146,8 +146,8 @@ private slots:
                                   QStringLiteral("--out"), disk.path(QStringLiteral("labels.pdf")),
                                   QStringLiteral("--sent-adif"), sent});
         QCOMPARE(r.status, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("cannot write")) && r.err.contains(readOnly ? QStringLiteral("Read-only")
-                                                                                      : QStringLiteral("No space")),
+        QVERIFY2(r.err.contains(QStringLiteral("cannot write")) && r.err.contains(readOnly ? QStringLiteral("read-only")
+                                                                                      : QStringLiteral("no space")),
                  qPrintable(r.err));
         QVERIFY(!r.out.contains(QStringLiteral("label(s)")));
         QVERIFY(!QFile::exists(disk.path(QStringLiteral("labels.pdf"))));

@@ -172,13 +172,23 @@ struct Run {
     QString err;
 };
 
-// The program started as a script starts it: no display, no platform chosen.
-inline Run runProgramAt(const QString &exe, const QStringList &args)
+// The system's message locale for a program started by a test: the tests that read the
+// command line's messages read its English translation, whatever the machine's own locale.
+inline void setTestLocale(QProcessEnvironment &env, const QString &lang = QStringLiteral("en_US.UTF-8"))
+{
+    for (const char *v : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("LANG"), lang);
+}
+
+// The program started as a script starts it: no display, no platform chosen, an English locale.
+inline Run runProgramAt(const QString &exe, const QStringList &args, const QString &lang = QStringLiteral("en_US.UTF-8"))
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(v));
+    setTestLocale(env, lang);
     p.setProcessEnvironment(env);
     p.start(exe, args);
     if (!p.waitForFinished(120000))

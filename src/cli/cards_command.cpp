@@ -1,5 +1,7 @@
 #include "cli/cards_command.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
@@ -7,6 +9,7 @@
 #include "core/platform/platform.h"
 #include "cli/export_command.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,14 +38,14 @@ QString logReasonText(const AdifResult &r)
     if (!r.openError.isEmpty())
         return r.openError;
     if (r.binary)
-        return QStringLiteral("it is not a text file, not an ADIF log");
+        return CommandLineText::tr("это не текстовый файл и не лог ADIF");
     if (r.blank)
-        return QStringLiteral("the file is empty");
+        return CommandLineText::tr("файл пуст");
     if (r.skipped > 0)
-        return QStringLiteral("none of its %1 record(s) can be used (no call sign or a broken field)").arg(r.skipped);
+        return CommandLineText::tr("ни одна из его записей (%1) не годится (нет позывного или испорчено поле)").arg(r.skipped);
     if (r.header && !r.anyField)
-        return QStringLiteral("the log has a header but no contacts");
-    return QStringLiteral("it holds no ADIF records");
+        return CommandLineText::tr("в логе есть заголовок, но нет ни одного QSO");
+    return CommandLineText::tr("в нём нет записей ADIF");
 }
 
 namespace {
@@ -68,7 +71,7 @@ public:
             return true;
         m_clock.restart();
         m_shown = done;
-        const QString line = QStringLiteral("%1 %2 of %3").arg(QLatin1String(m_what)).arg(done).arg(total);
+        const QString line = CommandLineText::tr("%1 %2 из %3").arg(CommandLineText::tr(m_what)).arg(done).arg(total);
         say(stderr, m_tty ? QStringLiteral("\r") + line + (last ? QStringLiteral("\n") : QString()) : line + u'\n');
         return true;
     }
@@ -84,28 +87,25 @@ private:
 void addCardsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), QString::fromLatin1(description));
+        QCommandLineOption o(QString::fromLatin1(name), CommandLineText::tr(description));
         if (value)
             o.setValueName(QString::fromLatin1(value));
         parser.addOption(o);
     };
-    add("cards", "Make a card for each contact of an ADIF log (no window).", "LOG.adi");
-    add("out", "Folder for the card files (made when missing).", "DIR");
-    add("format", "png, jpg, bmp or pdf (default png).", "FORMAT");
-    add("per-call", "One card per call sign, up to two contacts on it.");
-    add("since", "Only contacts on or after this date.", "YYYYMMDD");
-    add("until", "Only contacts on or before this date.", "YYYYMMDD");
-    add("band", "Only contacts on this band (20M, 2M, 70CM...).", "B");
-    add("mode", "Only contacts in this mode (its MODE or SUBMODE: CW, SSB, FT8, FT4...).", "MODE");
-    add("call", "Only contacts whose call sign contains this text (any case).", "TEXT");
-    add("not-sent", "Leave out contacts whose QSL_SENT is Y (sent) or I (ignore); N, R, Q and none stay in.");
-    add("date-format", "The date on the card: DD.MM.YY (default), DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\".",
-        "FORM");
-    add("sent-adif", "Write the log's records of the contacts that got a card, every field kept, marked sent "
-                     "(QSL_SENT Y, QSLSDATE today), to this new ADIF file.", "FILE");
-    add("via", "With --sent-adif: the route the cards go by, QSL_SENT_VIA B (bureau), D (direct) or E (electronic).",
-        "B|D|E");
-    add("overwrite", "Replace card files (and the sent ADIF file) that exist already.");
+    add("cards", QT_TRANSLATE_NOOP("CommandLine", "Сделать карточку на каждое QSO лога ADIF (без окна)."), "LOG.adi");
+    add("out", QT_TRANSLATE_NOOP("CommandLine", "Папка для файлов карточек (создаётся, если её нет)."), "DIR");
+    add("format", QT_TRANSLATE_NOOP("CommandLine", "png, jpg, bmp или pdf (по умолчанию png)."), "FORMAT");
+    add("per-call", QT_TRANSLATE_NOOP("CommandLine", "Одна карточка на позывной, до двух QSO на ней."));
+    add("since", QT_TRANSLATE_NOOP("CommandLine", "Только QSO с этой даты включительно."), "YYYYMMDD");
+    add("until", QT_TRANSLATE_NOOP("CommandLine", "Только QSO по эту дату включительно."), "YYYYMMDD");
+    add("band", QT_TRANSLATE_NOOP("CommandLine", "Только QSO на этом диапазоне (20M, 2M, 70CM...)."), "B");
+    add("mode", QT_TRANSLATE_NOOP("CommandLine", "Только QSO этим видом связи (его MODE или SUBMODE: CW, SSB, FT8, FT4...)."), "MODE");
+    add("call", QT_TRANSLATE_NOOP("CommandLine", "Только QSO, позывной которых содержит этот текст (в любом регистре)."), "TEXT");
+    add("not-sent", QT_TRANSLATE_NOOP("CommandLine", "Пропустить QSO, у которых QSL_SENT равно Y (отправлена) или I (не отправлять); N, R, Q и пустое остаются."));
+    add("date-format", QT_TRANSLATE_NOOP("CommandLine", "Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\"."), "FORM");
+    add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF."), "FILE");
+    add("via", QT_TRANSLATE_NOOP("CommandLine", "С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно)."), "B|D|E");
+    add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
 }
 
 QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
@@ -117,7 +117,7 @@ QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
             continue;
         const auto d = parseDateBound(value(name));
         if (!d || d->isEmpty())
-            return QStringLiteral("--%1 must be a date as YYYYMMDD, not \"%2\".").arg(QLatin1String(name), value(name));
+            return CommandLineText::tr("--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
         *field = *d;
     }
     r.band = value("band").trimmed();
@@ -125,16 +125,16 @@ QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
     r.call = value("call").trimmed();
     if (set("date-format")) {
         if (!dateFormFor(value("date-format")))
-            return QStringLiteral("--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or \"DD MMM YYYY\", not \"%1\".")
+            return CommandLineText::tr("--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\", а не \"%1\".")
                 .arg(value("date-format"));
         r.dateForm = value("date-format");
     }
     if (set("via")) {
         r.via = value("via").trimmed().toUpper();
         if (r.via != u"B" && r.via != u"D" && r.via != u"E")
-            return QStringLiteral("--via must be B (bureau), D (direct) or E (electronic), not \"%1\".").arg(value("via"));
+            return CommandLineText::tr("--via должен быть B (через бюро), D (напрямую) или E (электронно), а не \"%1\".").arg(value("via"));
         if (!set("sent-adif"))
-            return QStringLiteral("--via goes with --sent-adif FILE.");
+            return CommandLineText::tr("--via используется только с --sent-adif FILE.");
     }
     r.perCall = set("per-call");
     r.notSent = set("not-sent");
@@ -151,27 +151,27 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
     if (!r.requested) {
         for (const char *name : kCardsOnly)
             if (set(name))
-                return QStringLiteral("--%1 is used only with --cards.").arg(QLatin1String(name));
+                return CommandLineText::tr("--%1 используется только с --cards.").arg(QLatin1String(name));
         return {};
     }
     r.log = value("cards");
     r.project = value("project");
     r.out = value("out");
     if (r.project.isEmpty())
-        return QStringLiteral("--cards needs --project CARD.qso.");
+        return CommandLineText::tr("--cards требует --project CARD.qso.");
     if (r.out.isEmpty())
-        return QStringLiteral("--cards needs --out DIR.");
+        return CommandLineText::tr("--cards требует --out DIR.");
     if (set("format")) {
         const auto format = exportFormatFor(value("format"));
         if (!format)
-            return QStringLiteral("--format must be png, jpg, bmp or pdf, not \"%1\".").arg(value("format"));
+            return CommandLineText::tr("--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
         r.format = exportSuffix(*format);
     }
     if (set("dpi")) {
         bool ok = false;
         r.dpi = value("dpi").toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            return QStringLiteral("--dpi must be a whole number from %1 to %2, not \"%3\".")
+            return CommandLineText::tr("--dpi должно быть целым числом от %1 до %2, а не \"%3\".")
                 .arg(kMinExportDpi)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
@@ -196,12 +196,12 @@ int runCardsCommand(const CardsRequest &r)
     // The design, as the main window opens it.
     const OpenedProject read = openProjectAt(r.project);
     if (read.error == ProjectOpenError::Unreadable)
-        return fail(QStringLiteral("cannot read the project %1: %2").arg(native(r.project), read.reason));
+        return fail(QCoreApplication::translate("CommandLine", "не удалось прочитать проект %1: %2").arg(native(r.project), read.reason));
     if (read.error == ProjectOpenError::NotAProject)
-        return fail(QStringLiteral("%1 is not a card project (an old format or a damaged file).").arg(native(r.project)));
+        return fail(QCoreApplication::translate("CommandLine", "%1 не проект карточки (старый формат или повреждённый файл).").arg(native(r.project)));
     const CardProject &design = *read.project;
     if (!read.pictureError.isEmpty())
-        say(stderr, QStringLiteral("veltrano: the background picture %1 was not read (%2): the cards have none.\n")
+        say(stderr, CommandLineText::tr("veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
                         .arg(native(design.pictpath), read.pictureError));
     // The station's texts are the same on every card: one warning each for the whole run.
     for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
@@ -209,16 +209,16 @@ int runCardsCommand(const CardsRequest &r)
 
     QFile logFile(r.log);
     if (!logFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the log %1: %2").arg(native(r.log), logFile.errorString()));
+        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
     logFile.close();
-    Progress reading("reading the log:");
+    Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     AdifOptions reads;
     reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole
     const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); }, reads);
     reading(100, 100);
     const QString unusable = unusableLogReason(log);
     if (!unusable.isEmpty())
-        return fail(QStringLiteral("cannot make cards from %1: %2.").arg(native(r.log), logReasonText(log)));
+        return fail(CommandLineText::tr("не удалось сделать карточки из %1: %2.").arg(native(r.log), logReasonText(log)));
 
     const ContactFilter filter = contactFilter(r);
     QVector<qsizetype> chosen;
@@ -239,23 +239,23 @@ int runCardsCommand(const CardsRequest &r)
     if (!r.sentAdif.isEmpty()) {
         const QFileInfo sent(r.sentAdif), logInfo(r.log);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
-            return fail(QStringLiteral("--sent-adif names the log itself (%1); give a new file.").arg(native(r.sentAdif)));
+            return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
         if (sent.exists() && !r.overwrite)
-            return fail(QStringLiteral("%1 exists already; --overwrite replaces it.").arg(native(r.sentAdif)));
+            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
     if (!r.overwrite) {
         const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
         if (!existing.isEmpty())
-            return fail(QStringLiteral("%1 card file(s) exist already in %2 (%3); --overwrite replaces them.")
+            return fail(CommandLineText::tr("в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.")
                             .arg(existing.size())
                             .arg(native(r.out), existing.first()));
     }
     if (!QDir().mkpath(r.out))
-        return fail(QStringLiteral("cannot make the output folder %1.").arg(native(r.out)));
+        return fail(CommandLineText::tr("не удалось создать папку вывода %1.").arg(native(r.out)));
     if (!QFileInfo(r.out).isWritable())
-        return fail(QStringLiteral("cannot write into the output folder %1.").arg(native(r.out)));
+        return fail(CommandLineText::tr("в папку вывода %1 нельзя записать файлы.").arg(native(r.out)));
 
-    Progress making("card");
+    Progress making(QT_TRANSLATE_NOOP("CommandLine", "карточка"));
     const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
                                              [&making](int done, int total) { return making(done, total); });
     QStringList failed;
@@ -275,20 +275,20 @@ int runCardsCommand(const CardsRequest &r)
         sentWritten = error.isEmpty();
     }
     for (const QString &f : failed)
-        say(stderr, QStringLiteral("veltrano: not written: %1\n").arg(f));
+        say(stderr, CommandLineText::tr("veltrano: не записано: %1\n").arg(f));
 
-    QString summary = QStringLiteral("%1 card(s) made in %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
+    QString summary = CommandLineText::tr("создано карточек: %1 в %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
     QStringList notes;
     if (log.records.size() > chosen.size())
-        notes << QStringLiteral("%1 contact(s) left out by the filters").arg(log.records.size() - chosen.size());
+        notes << CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
     if (log.skipped > 0)
-        notes << QStringLiteral("%1 log record(s) skipped (no call sign or a broken field)").arg(log.skipped);
+        notes << CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
     if (!made.failed.isEmpty())
-        notes << QStringLiteral("%1 card(s) failed").arg(made.failed.size());
+        notes << CommandLineText::tr("не удалось сделать карточек: %1").arg(made.failed.size());
     if (sentWritten)
-        notes << QStringLiteral("sent contacts in %1").arg(native(r.sentAdif));
+        notes << CommandLineText::tr("отправленные QSO записаны в %1").arg(native(r.sentAdif));
     else if (!r.sentAdif.isEmpty() && !made.carded.isEmpty())
-        notes << QStringLiteral("the sent contacts could not be written to %1").arg(native(r.sentAdif));
+        notes << CommandLineText::tr("отправленные QSO не удалось записать в %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));

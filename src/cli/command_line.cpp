@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
+#include "cli/command_line_text.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -43,35 +46,39 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // A new option is one more addOption here and one more field of CommandLine; runVeltrano
     // answers a request that needs no window before anything needs a display.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Veltrano, a QSL card designer."));
+    parser.setApplicationDescription(CommandLineText::tr("Veltrano, генератор QSL карточек."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help."));
+                                  CommandLineText::tr("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and the folders in use."));
+                                     CommandLineText::tr("Показать версию и используемые папки."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        QStringLiteral("Draw the card of --project into FILE, without a window; the format follows FILE's suffix "
-                       "(.png, .jpg, .pdf, .bmp)."),
+        CommandLineText::tr("Нарисовать карточку проекта --project в файл FILE без окна; формат следует расширению FILE (.png, .jpg, .pdf, .bmp)."),
         QStringLiteral("FILE"));
     const QCommandLineOption project(QStringLiteral("project"),
-                                     QStringLiteral("The card project to draw, or to make the cards of a log with."),
+                                     CommandLineText::tr("Проект карточки, которую нарисовать или по которой сделать карточки лога."),
                                      QStringLiteral("CARD.qso"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QStringLiteral("Resolution of image files, %1 to %2 (default %3).")
+                                 CommandLineText::tr("Разрешение файлов изображений, от %1 до %2 (по умолчанию %3).")
                                      .arg(kMinExportDpi)
                                      .arg(kMaxExportDpi)
                                      .arg(ExportRequest().dpi),
                                  QStringLiteral("N"));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   QStringLiteral("Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label "
-                                                  "sheet, its brand and part as the label database names it (\"Avery L7160\"), "
-                                                  "or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] "
-                                                  "in millimetres."),
+                                   CommandLineText::tr("Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). "
+                                                       "С --labels: лист наклеек, его фирма и номер, как их называет база наклеек "
+                                                       "(\"Avery L7160\"), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] "
+                                                       "в миллиметрах."),
                                    QStringLiteral("N"));
-    parser.addOptions({help, version, exportTo, project, dpi, sheet});
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  CommandLineText::tr(
+                                                              "Язык окон и сообщений: ru или en (по умолчанию "
+                                                              "выбранный в «Настройке», иначе язык системы)."),
+                                  QStringLiteral("ru|en"));
+    parser.addOptions({help, version, exportTo, project, dpi, sheet, lang});
     addCardsOptions(parser);
     addLabelsOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Card project to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
     cl.helpText = parser.helpText();
@@ -79,11 +86,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
         cl.error = parser.errorText();
         return cl;
     }
+    if (parser.isSet(lang)) {
+        cl.language = languageFromCode(parser.value(lang));
+        if (!cl.language) {
+            cl.error = CommandLineText::tr("--lang: ru или en.");
+            return cl;
+        }
+    }
     cl.help = parser.isSet(help);
     cl.version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        cl.error = QStringLiteral("Only one project file can be opened at a time.");
+        cl.error = CommandLineText::tr("Открыть можно только один файл проекта за раз.");
     else if (files.size() == 1)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
@@ -91,7 +105,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     cl.error = readLabelsOptions(parser, cl.labels);
     if (!cl.error.isEmpty() || cl.labels.requested) {
         if (cl.error.isEmpty() && !cl.projectFile.isEmpty())
-            cl.error = QStringLiteral("--labels takes no project file to open.");
+            cl.error = CommandLineText::tr("--labels не открывает файл проекта.");
         return cl;
     }
     cl.error = readCardsOptions(parser, cl.cards);
@@ -99,40 +113,55 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     if (cl.cards.requested) {
         if (parser.isSet(exportTo) || parser.isSet(sheet))
-            cl.error = QStringLiteral("--export and --sheet do not go with --cards.");
+            cl.error = CommandLineText::tr("--export и --sheet не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
-            cl.error = QStringLiteral("--cards takes its design from --project, not as a file to open.");
+            cl.error = CommandLineText::tr("--cards берёт оформление из --project, а не из открываемого файла.");
         return cl;
     }
 
     if (!parser.isSet(exportTo)) {
         if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
-            cl.error = QStringLiteral("--project, --dpi and --sheet go with --export or --cards.");
+            cl.error = CommandLineText::tr("--project, --dpi и --sheet используются только с --export или --cards.");
         return cl;
     }
     ExportRequest r;
     r.file = parser.value(exportTo);
     r.project = parser.value(project);
     if (!cl.projectFile.isEmpty())
-        cl.error = QStringLiteral("--export takes its project from --project, not as a file to open.");
+        cl.error = CommandLineText::tr("--export берёт проект из --project, а не из открываемого файла.");
     else if (r.file.isEmpty())
-        cl.error = QStringLiteral("--export needs the name of the file to write.");
+        cl.error = CommandLineText::tr("--export требует имя файла, в который писать.");
     else if (r.project.isEmpty())
-        cl.error = QStringLiteral("--export needs --project CARD.qso.");
+        cl.error = CommandLineText::tr("--export требует --project CARD.qso.");
     if (parser.isSet(dpi)) {
         bool ok = false;
         r.dpi = parser.value(dpi).toInt(&ok);
         if (!ok || r.dpi < kMinExportDpi || r.dpi > kMaxExportDpi)
-            cl.error = QStringLiteral("--dpi must be a whole number from %1 to %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
+            cl.error = CommandLineText::tr("--dpi должно быть целым числом от %1 до %2.").arg(kMinExportDpi).arg(kMaxExportDpi);
     }
     if (parser.isSet(sheet)) {
         r.cardsPerSheet = parser.value(sheet);
         if (r.cardsPerSheet.size() != 1 || r.cardsPerSheet[0] < u'1' || r.cardsPerSheet[0] > u'4')
-            cl.error = QStringLiteral("--sheet must be 1, 2, 3 or 4.");
+            cl.error = CommandLineText::tr("--sheet должно быть 1, 2, 3 или 4.");
     }
     if (cl.error.isEmpty())
         cl.exportRequest = r;
     return cl;
+}
+
+std::optional<Language> requestedLanguage(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == u"--")
+            break;
+        if ((a == u"--lang" || a == u"-lang") && i + 1 < arguments.size())
+            return languageFromCode(arguments[i + 1]);
+        for (const QString prefix : {QStringLiteral("--lang="), QStringLiteral("-lang=")})
+            if (a.startsWith(prefix))
+                return languageFromCode(a.mid(prefix.size()));
+    }
+    return std::nullopt;
 }
 
 int runCommand(const CommandLine &cl)

@@ -5,6 +5,7 @@
 #include "cli/cards_command.h"
 #include "cli/export_command.h"
 #include "cli/labels_command.h"
+#include "cli/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,10 @@ namespace veltrano {
 // veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
 // veltrano --labels LOG.adi --sheet SHEET --out FILE.pdf [...] (labels_command.h)
 // veltrano --help
+// Any of them with --lang ru|en: the language of the windows and of the messages.
 struct CommandLine {
     bool version = false;
+    std::optional<Language> language; // --lang
     bool help = false;
     QString helpText; // what --help prints
     CardsRequest cards;
@@ -32,6 +35,9 @@ struct CommandLine {
     bool isCommand() const { return exportRequest.has_value() || cards.requested || labels.requested; }
 };
 CommandLine parseCommandLine(const QStringList &arguments);
+// --lang as the line names it, read before the rest is understood, so that even a message about
+// the line's other mistakes speaks the language asked for.
+std::optional<Language> requestedLanguage(const QStringList &arguments);
 
 // Options QApplication takes for itself; a line without any is answered before it exists.
 bool namesQtOption(const QStringList &args);

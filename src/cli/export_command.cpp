@@ -1,9 +1,12 @@
 #include "cli/export_command.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/render/card_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,8 +23,8 @@ QString exportErrorLine(ExportError error, const QString &detail)
 {
     switch (error) {
     case ExportError::None: return {};
-    case ExportError::PdfNotStarted: return QStringLiteral("the PDF could not be started");
-    case ExportError::NoEncoder: return QStringLiteral("no %1 encoder").arg(detail);
+    case ExportError::PdfNotStarted: return QCoreApplication::translate("CommandLine", "файл PDF не удалось начать");
+    case ExportError::NoEncoder: return QCoreApplication::translate("CommandLine", "нет кодировщика %1").arg(detail);
     case ExportError::EncoderFailed: return detail;
     }
     return detail;
@@ -31,11 +34,11 @@ QString writeFailureLine(const WriteResult &r)
 {
     switch (r.error) {
     case WriteError::None: return {};
-    case WriteError::NoSpace: return QStringLiteral("no space left on the disk");
-    case WriteError::NoPermission: return QStringLiteral("no permission to write there");
-    case WriteError::ReadOnly: return QStringLiteral("the disk or medium is read-only");
-    case WriteError::NoFolder: return QStringLiteral("no such folder");
-    case WriteError::NameTooLong: return QStringLiteral("the file name is too long");
+    case WriteError::NoSpace: return CommandLineText::tr("на диске нет свободного места");
+    case WriteError::NoPermission: return CommandLineText::tr("нет прав на запись туда");
+    case WriteError::ReadOnly: return CommandLineText::tr("диск или носитель доступен только для чтения");
+    case WriteError::NoFolder: return CommandLineText::tr("такой папки нет");
+    case WriteError::NameTooLong: return CommandLineText::tr("слишком длинное имя файла");
     case WriteError::Other: break;
     }
     return r.systemText;
@@ -45,14 +48,14 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
 {
     const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
     if (!format)
-        return named(r.file, QStringLiteral("unknown format; the name must end in .png, .jpg, .pdf or .bmp"));
+        return named(r.file, QCoreApplication::translate("CommandLine", "неизвестный формат; имя должно оканчиваться на .png, .jpg, .pdf или .bmp"));
     const OpenedProject read = openProjectAt(r.project);
     if (read.error == ProjectOpenError::Unreadable)
         return named(r.project, read.reason);
     if (read.error == ProjectOpenError::NotAProject)
-        return named(r.project, QStringLiteral("not a card project, or a damaged one"));
+        return named(r.project, QCoreApplication::translate("CommandLine", "не проект карточки или повреждённый файл"));
     if (!read.pictureError.isEmpty() && warnings)
-        *warnings << named(read.project->pictpath, QStringLiteral("background picture left out: ") + read.pictureError);
+        *warnings << named(read.project->pictpath, CommandLineText::tr("фоновый рисунок пропущен: ") + read.pictureError);
     const CardComposition card = composeCard(*read.project, CardComposition::initial());
     if (warnings)
         *warnings << offCardWarnings(card);

@@ -1,5 +1,8 @@
 #include "cli/labels_command.h"
 
+#include "cli/command_line_text.h"
+#include "cli/export_command.h"
+
 #include "core/adif/adif_writer.h"
 #include "core/batch/label_selection.h"
 #include "core/files/save_file.h"
@@ -47,19 +50,19 @@ QString sheetProblemText(const SheetCheck &c)
     switch (c.problem) {
     case SheetProblem::NotUnderstood:
         return c.field == SheetField::Text
-                   ? QStringLiteral("\"%1\" is not understood: give paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP"
-                                    "[,pitch=HxV] in millimetres, each once").arg(c.detail)
-                   : QStringLiteral("%1=%2 is not two numbers as WxH%3")
-                         .arg(field, c.detail, c.field == SheetField::Grid ? QStringLiteral(" (whole numbers)") : QString());
+                   ? CommandLineText::tr("\"%1\" не понято: укажите paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP"
+                                                        "[,pitch=HxV] в миллиметрах, каждое по разу").arg(c.detail)
+                   : CommandLineText::tr("%1=%2 не два числа вида WxH%3")
+                         .arg(field, c.detail, c.field == SheetField::Grid ? CommandLineText::tr(" (целые)") : QString());
     case SheetProblem::NotPositive:
-        return c.field == SheetField::Margin ? QStringLiteral("the margins must be 0 or more millimetres")
-                                             : QStringLiteral("the %1 must be more than 0 (and a paper at most 2000 mm)").arg(field);
+        return c.field == SheetField::Margin ? CommandLineText::tr("поля должны быть не меньше 0 мм")
+                                             : CommandLineText::tr("%1 должно быть больше 0 (а бумага не больше 2000 мм)").arg(field);
     case SheetProblem::TooMany:
-        return QStringLiteral("at most 100 columns and 100 rows");
+        return CommandLineText::tr("не больше 100 столбцов и 100 строк");
     case SheetProblem::PitchBelowLabel:
-        return QStringLiteral("the pitch must be at least the label's size, or labels would overlap");
+        return CommandLineText::tr("шаг должен быть не меньше наклейки, иначе наклейки налезут друг на друга");
     case SheetProblem::OffPaper:
-        return QStringLiteral("the labels run off the paper (margin + pitches + label is larger than the paper)");
+        return CommandLineText::tr("наклейки выходят за край бумаги (поле + шаги + наклейка больше бумаги)");
     case SheetProblem::None:
         break;
     }
@@ -70,20 +73,20 @@ QString sheetProblemText(const SheetCheck &c)
 void addLabelsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), QString::fromLatin1(description));
+        QCommandLineOption o(QString::fromLatin1(name), CommandLineText::tr(description));
         if (value)
             o.setValueName(QString::fromLatin1(value));
         parser.addOption(o);
     };
-    add("labels", "Make mailing labels for the contacts of an ADIF log, one PDF at the label sheet's size (no window); "
-                  "with --sheet, --out FILE.pdf and the filters of --cards.", "LOG.adi");
-    add("start", "With --labels: begin at label N of the first sheet (a sheet partly used).", "N");
-    add("per-label", "With --labels --per-call: up to N contacts on one label, 1 to 20 (default 4).", "N");
-    add("sort", "With --labels: log (the log's order, default) or call (by call sign, as bureaus sort).", "log|call");
-    add("qsl", "With --labels: log (TNX QSL where the log's QSL_RCVD is Y, else PSE QSL; default), pse or tnx.",
+    add("labels", QT_TRANSLATE_NOOP("CommandLine", "Сделать наклейки для QSO лога ADIF, один PDF размером с лист наклеек (без окна); "
+                                                  "с --sheet, --out FILE.pdf и фильтрами --cards."), "LOG.adi");
+    add("start", QT_TRANSLATE_NOOP("CommandLine", "С --labels: начать с наклейки N первого листа (начатый лист)."), "N");
+    add("per-label", QT_TRANSLATE_NOOP("CommandLine", "С --labels --per-call: до N QSO на одной наклейке, от 1 до 20 (по умолчанию 4)."), "N");
+    add("sort", QT_TRANSLATE_NOOP("CommandLine", "С --labels: log (порядок лога, по умолчанию) или call (по позывному, как сортирует бюро)."), "log|call");
+    add("qsl", QT_TRANSLATE_NOOP("CommandLine", "С --labels: log (TNX QSL, где QSL_RCVD в логе равно Y, иначе PSE QSL; по умолчанию), pse или tnx."),
         "log|pse|tnx");
-    add("mhz", "With --labels: the frequency in MHz instead of the band.");
-    add("my-call", "With --labels: your own call sign, printed small on each label.", "CALL");
+    add("mhz", QT_TRANSLATE_NOOP("CommandLine", "С --labels: частота в МГц вместо диапазона."));
+    add("my-call", QT_TRANSLATE_NOOP("CommandLine", "С --labels: ваш позывной, мелко на каждой наклейке."), "CALL");
 }
 
 bool labelsOptionGiven(const QCommandLineParser &parser)
@@ -102,26 +105,26 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
     if (!r.requested) {
         for (const char *name : kLabelsOnly)
             if (set(name))
-                return QStringLiteral("--%1 is used only with --labels.").arg(QLatin1String(name));
+                return CommandLineText::tr("--%1 используется только с --labels.").arg(QLatin1String(name));
         return {};
     }
     for (const char *name : {"project", "format", "dpi", "export", "cards"})
         if (set(name))
-            return QStringLiteral("--%1 does not go with --labels.").arg(QLatin1String(name));
+            return CommandLineText::tr("--%1 не сочетается с --labels.").arg(QLatin1String(name));
     r.cards.log = value("labels");
     r.cards.out = value("out");
     r.sheet = value("sheet").trimmed();
     if (r.sheet.isEmpty())
-        return QStringLiteral("--labels needs --sheet, a label sheet (\"Avery L7160\") or custom:....");
+        return CommandLineText::tr("--labels требует --sheet: лист наклеек (\"Avery L7160\") или custom:....");
     if (r.cards.out.isEmpty())
-        return QStringLiteral("--labels needs --out FILE.pdf.");
+        return CommandLineText::tr("--labels требует --out FILE.pdf.");
     const auto whole = [&](const char *name, int low, int high, int &into) -> QString {
         if (!set(name))
             return {};
         bool ok = false;
         into = value(name).trimmed().toInt(&ok);
         if (!ok || into < low || into > high)
-            return QStringLiteral("--%1 must be a whole number from %2 to %3, not \"%4\".")
+            return CommandLineText::tr("--%1 должно быть целым числом от %2 до %3, а не \"%4\".")
                 .arg(QLatin1String(name)).arg(low).arg(high).arg(value(name));
         return {};
     };
@@ -130,17 +133,17 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
     if (QString e = whole("per-label", 1, 20, r.perLabel); !e.isEmpty())
         return e;
     if (set("per-label") && !set("per-call"))
-        return QStringLiteral("--per-label goes with --per-call.");
+        return CommandLineText::tr("--per-label используется только с --per-call.");
     if (set("sort")) {
         const QString s = value("sort").trimmed().toLower();
         if (s != u"log" && s != u"call")
-            return QStringLiteral("--sort must be log or call, not \"%1\".").arg(value("sort"));
+            return CommandLineText::tr("--sort должен быть log или call, а не \"%1\".").arg(value("sort"));
         r.byCall = s == u"call";
     }
     if (set("qsl")) {
         r.qsl = value("qsl").trimmed().toLower();
         if (r.qsl != u"log" && r.qsl != u"pse" && r.qsl != u"tnx")
-            return QStringLiteral("--qsl must be log, pse or tnx, not \"%1\".").arg(value("qsl"));
+            return CommandLineText::tr("--qsl должен быть log, pse или tnx, а не \"%1\".").arg(value("qsl"));
     }
     r.mhz = set("mhz");
     r.myCall = value("my-call").trimmed();
@@ -163,45 +166,45 @@ int runLabelsCommand(const LabelsRequest &r)
         const LabelSheet *found = db.find(r.sheet);
         if (!found) {
             if (db.sheets.isEmpty())
-                return fail(QStringLiteral("no label database in %1 (Debian's glabels-data package installs it); give "
-                                           "--sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP in millimetres.")
+                return fail(CommandLineText::tr("нет базы наклеек в %1 (её устанавливает пакет Debian glabels-data); укажите "
+                                               "--sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP в миллиметрах.")
                                 .arg(native(folder)));
             QStringList near;
             for (const LabelSheet *s : db.search(r.sheet.section(u' ', -1)))
                 if (near.size() < 5)
                     near << s->name();
-            return fail(QStringLiteral("no label sheet \"%1\" in the label database %2%3.")
+            return fail(CommandLineText::tr("в базе наклеек %2 нет листа \"%1\"%3.")
                             .arg(r.sheet, native(folder),
-                                 near.isEmpty() ? QString() : QStringLiteral(" (near: %1)").arg(near.join(QStringLiteral(", ")))));
+                                 near.isEmpty() ? QString() : CommandLineText::tr(" (похожие: %1)").arg(near.join(QStringLiteral(", ")))));
         }
         sheet = *found;
     }
     if (r.start > sheet.labelCount())
-        return fail(QStringLiteral("--start %1: the sheet %2 has %3 labels.").arg(r.start).arg(sheet.name()).arg(sheet.labelCount()));
+        return fail(CommandLineText::tr("--start %1: на листе %2 всего наклеек: %3.").arg(r.start).arg(sheet.name()).arg(sheet.labelCount()));
 
     const CardsRequest &c = r.cards;
     const QFileInfo outInfo(c.out), logInfo(c.log);
     if (outInfo.exists() && outInfo.canonicalFilePath() == logInfo.canonicalFilePath())
-        return fail(QStringLiteral("--out names the log itself (%1); give a new file.").arg(native(c.out)));
+        return fail(CommandLineText::tr("--out указывает на сам лог (%1); укажите новый файл.").arg(native(c.out)));
     if (outInfo.exists() && !c.overwrite)
-        return fail(QStringLiteral("%1 exists already; --overwrite replaces it.").arg(native(c.out)));
+        return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(c.out)));
     if (!c.sentAdif.isEmpty()) {
         const QFileInfo sent(c.sentAdif);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
-            return fail(QStringLiteral("--sent-adif names the log itself (%1); give a new file.").arg(native(c.sentAdif)));
+            return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(c.sentAdif)));
         if (sent.exists() && !c.overwrite)
-            return fail(QStringLiteral("%1 exists already; --overwrite replaces it.").arg(native(c.sentAdif)));
+            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(c.sentAdif)));
     }
 
     QFile logFile(c.log);
     if (!logFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the log %1: %2").arg(native(c.log), logFile.errorString()));
+        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(c.log), logFile.errorString()));
     logFile.close();
     AdifOptions reads;
     reads.wholeRecords = true; // QSL_VIA and QSL_RCVD, and the sent records written back whole
     const AdifResult log = import_adi(c.log, {}, reads);
     if (!unusableLogReason(log).isEmpty())
-        return fail(QStringLiteral("cannot make labels from %1: %2.").arg(native(c.log), logReasonText(log)));
+        return fail(CommandLineText::tr("не удалось сделать наклейки из %1: %2.").arg(native(c.log), logReasonText(log)));
 
     const ContactFilter filter = contactFilter(c);
     QVector<qsizetype> chosen;
@@ -209,7 +212,7 @@ int runLabelsCommand(const LabelsRequest &r)
         if (contactMatches(log.records, i, filter))
             chosen.append(i);
     if (chosen.isEmpty()) {
-        say(stderr, QStringLiteral("veltrano: the filters leave none of the log's %1 contact(s); %2 not written.\n")
+        say(stderr, CommandLineText::tr("veltrano: фильтры не оставили ни одного QSO из %1 в логе; %2 не записан.\n")
                         .arg(log.records.size()).arg(native(c.out)));
         return 1;
     }
@@ -226,9 +229,9 @@ int runLabelsCommand(const LabelsRequest &r)
     PageError error = PageError::None;
     const QByteArray pdf = labelPdf(sheet, labels, r.start, o.face, &error);
     if (error != PageError::None)
-        return fail(QStringLiteral("the labels' PDF could not be made."));
-    if (const QString e = saveFileAtomically(c.out, pdf); !e.isEmpty())
-        return fail(QStringLiteral("cannot write %1: %2").arg(native(c.out), e));
+        return fail(CommandLineText::tr("не удалось сделать PDF наклеек."));
+    if (const WriteResult w = writeFileAtomically(c.out, pdf); !w.ok())
+        return fail(CommandLineText::tr("не удалось записать %1: %2").arg(native(c.out), writeFailureLine(w)));
 
     bool sentFailed = false;
     if (!c.sentAdif.isEmpty()) {
@@ -240,21 +243,22 @@ int runLabelsCommand(const LabelsRequest &r)
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = c.via;
         sent.programVersion = QCoreApplication::applicationVersion();
-        if (const QString e = saveFileAtomically(c.sentAdif, writeSentAdif(log.records, sentContacts, sent)); !e.isEmpty()) {
-            say(stderr, QStringLiteral("veltrano: not written: %1: %2\n").arg(native(c.sentAdif), e));
+        if (const WriteResult w = writeFileAtomically(c.sentAdif, writeSentAdif(log.records, sentContacts, sent)); !w.ok()) {
+            say(stderr, CommandLineText::tr("veltrano: не записано: %1\n")
+                            .arg(QStringLiteral("%1: %2").arg(native(c.sentAdif), writeFailureLine(w))));
             sentFailed = true;
         }
     }
     const int pages = placeLabels(sheet, labels.size(), r.start).constLast().page + 1;
-    QString summary = QStringLiteral("%1 label(s) on %2 sheet(s) of %3 in %4")
+    QString summary = CommandLineText::tr("наклеек: %1, листов %3: %2, в %4")
                           .arg(labels.size()).arg(pages).arg(sheet.name(), native(QFileInfo(c.out).absoluteFilePath()));
     if (log.records.size() > chosen.size())
-        summary += QStringLiteral("; %1 contact(s) left out by the filters").arg(log.records.size() - chosen.size());
+        summary += QStringLiteral("; ") + CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
     if (log.skipped > 0)
-        summary += QStringLiteral("; %1 log record(s) skipped (no call sign or a broken field)").arg(log.skipped);
+        summary += QStringLiteral("; ") + CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
     if (!c.sentAdif.isEmpty())
-        summary += sentFailed ? QStringLiteral("; the sent contacts could not be written to %1").arg(native(c.sentAdif))
-                              : QStringLiteral("; sent contacts in %1").arg(native(c.sentAdif));
+        summary += sentFailed ? QStringLiteral("; ") + CommandLineText::tr("отправленные QSO не удалось записать в %1").arg(native(c.sentAdif))
+                              : QStringLiteral("; ") + CommandLineText::tr("отправленные QSO записаны в %1").arg(native(c.sentAdif));
     say(stdout, summary + QStringLiteral(".\n"));
     return sentFailed ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "core/files/item_text.h"
 #include "core/platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -920,20 +921,22 @@ void forEachAdifField(QByteArrayView record, const std::function<void(const Adif
 
 QString unusableLogReason(const AdifResult &r)
 {
+    // In the program's language: the windows and the command line show it as it is.
+    const auto say = [](const char *text) { return QCoreApplication::translate("AdifReader", text); };
     if (!r.records.isEmpty() || r.cancelled)
         return {};
     if (!r.openError.isEmpty())
-        return QString::fromUtf8("файл не читается: %1").arg(r.openError);
+        return say(QT_TRANSLATE_NOOP("AdifReader", "файл не читается: %1")).arg(r.openError);
     if (r.binary)
-        return QString::fromUtf8("это не текстовый файл и не лог ADIF");
+        return say(QT_TRANSLATE_NOOP("AdifReader", "это не текстовый файл и не лог ADIF"));
     if (r.blank)
-        return QString::fromUtf8("файл пуст");
+        return say(QT_TRANSLATE_NOOP("AdifReader", "файл пуст"));
     if (r.skipped > 0)
-        return QString::fromUtf8("ни одна запись лога не годится (записей без позывного или с испорченным полем: %1)")
+        return say(QT_TRANSLATE_NOOP("AdifReader", "ни одна запись лога не годится (записей без позывного или с испорченным полем: %1)"))
             .arg(r.skipped);
     if (r.header && !r.anyField)
-        return QString::fromUtf8("в логе только заголовок, QSO нет");
-    return QString::fromUtf8("в файле нет записей ADIF");
+        return say(QT_TRANSLATE_NOOP("AdifReader", "в логе только заголовок, QSO нет"));
+    return say(QT_TRANSLATE_NOOP("AdifReader", "в файле нет записей ADIF"));
 }
 
 QString QsoList::value(qsizetype i, QsoField field) const

@@ -27,8 +27,10 @@ QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts,
 // The routes a card can go by, as QSL_SENT_VIA writes them, with the user's words for them.
 struct QslRoute {
     const char *code;
-    const char *name; // Russian, UTF-8
+    const char *name; // Russian, UTF-8, the source of its translations
 };
-inline constexpr QslRoute kQslRoutes[] = {{"B", "через бюро"}, {"D", "напрямую"}, {"E", "электронно"}};
+inline constexpr QslRoute kQslRoutes[] = {{"B", QT_TRANSLATE_NOOP("QslRoute", "через бюро")},
+                                           {"D", QT_TRANSLATE_NOOP("QslRoute", "напрямую")},
+                                           {"E", QT_TRANSLATE_NOOP("QslRoute", "электронно")}};
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 #include "core/files/item_text.h"
 #include "core/files/picture_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -165,7 +166,8 @@ QByteArray writeProject(const CardProject &p)
 
 QStringList fieldsNotIn1251(const CardProject &p)
 {
-    // Named as the editor shows them, for the user to find.
+    // Named as the editor shows them, in the program's language, for the user to find.
+    const auto say = [](const char *text) { return QCoreApplication::translate("ProjectFile", text); };
     QStringList names;
     const auto check = [&names](const QString &name, const QString &value) {
         if (!unencodable1251(value).isEmpty())
@@ -173,21 +175,21 @@ QStringList fieldsNotIn1251(const CardProject &p)
     };
     for (const ElementSpec &s : elementTable()) {
         const CardElement &e = p.element(s.id);
-        const QString name = s.caption ? QString::fromUtf8(s.caption)
-                                       : QString::fromUtf8("Дополнительно %1").arg(index(s.id) - index(E::Extra1) + 1);
+        const QString name = s.caption ? QCoreApplication::translate("ElementTable", s.caption)
+                                       : say(QT_TRANSLATE_NOOP("ProjectFile", "Дополнительно %1")).arg(index(s.id) - index(E::Extra1) + 1);
         check(name, e.text);
-        check(name + QString::fromUtf8(" (размер)"), e.size_text);
-        check(name + QString::fromUtf8(" (шрифт)"), e.font_name);
+        check(name + say(QT_TRANSLATE_NOOP("ProjectFile", " (размер)")), e.size_text);
+        check(name + say(QT_TRANSLATE_NOOP("ProjectFile", " (шрифт)")), e.font_name);
     }
     const char *columns[] = {"DATE", "UTC", "MHz", "2-WAY", "RST"};
     for (int i = 0; i < kLogFieldCount; ++i) {
         const LogFieldSpec &f = logFieldTable()[std::size_t(i)];
         check(f.row == 0 ? QStringLiteral("TO RADIO")
-                         : QString::fromUtf8("%1, строка %2").arg(QString::fromLatin1(columns[int(f.column)])).arg(f.row),
+                         : say(QT_TRANSLATE_NOOP("ProjectFile", "%1, строка %2")).arg(QString::fromLatin1(columns[int(f.column)])).arg(f.row),
               p.logField(i));
     }
-    check(QString::fromUtf8("Фоновый рисунок"), p.pictpath);
-    check(QString::fromUtf8("Стиль оформления"), p.winver);
+    check(say(QT_TRANSLATE_NOOP("ProjectFile", "Фоновый рисунок")), p.pictpath);
+    check(say(QT_TRANSLATE_NOOP("ProjectFile", "Стиль оформления")), p.winver);
     return names;
 }
 

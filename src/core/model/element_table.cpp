@@ -13,10 +13,10 @@ constexpr auto L = LabelAlign::Left;
 // clang-format off
 const std::array<ElementSpec, kElementCount> kTable = {{
 //  id          name       editor   caption     size    init  bold  ital  colour ed.pt label     N   prefix      left top  lab.pt bold  ital  colour caption     align gx  gy
-  {E::Callsign,"callsign","Text1", "Позывной", "Text24","38", true, true, R,    9,   "Label1",  1,  "",         72,  16, 38.25, false,false, R,    "call-sign", C,   70, 50},
-  {E::Operator,"operator","Text2", "Оператор", "Text25","14", true, true, W,    9,   "Label4",  4,  "Op. ",     40,  96, 14.25, true, true,  K,    "Op.",       L,   20, 40},
+  {E::Callsign,"callsign","Text1", QT_TRANSLATE_NOOP("ElementTable", "Позывной"), "Text24","38", true, true, R,    9,   "Label1",  1,  "",         72,  16, 38.25, false,false, R,    "call-sign", C,   70, 50},
+  {E::Operator,"operator","Text2", QT_TRANSLATE_NOOP("ElementTable", "Оператор"), "Text25","14", true, true, W,    9,   "Label4",  4,  "Op. ",     40,  96, 14.25, true, true,  K,    "Op.",       L,   20, 40},
   {E::Qth,     "qth",     "Text7", "QTH",      "Text26","14", true, true, W,    9,   "Label2",  2,  "QTH: ",    40, 120, 14.25, true, true,  K,    "qth",       L,   20, 40},
-  {E::Region,  "region",  "Text6", "Регион",   "Text27","14", true, true, W,    8.25,"Label3",  3,  "",        388,  32, 14.25, true, true,  W,    "region",    C,   20, 40},
+  {E::Region,  "region",  "Text6", QT_TRANSLATE_NOOP("ElementTable", "Регион"), "Text27","14", true, true, W,    8.25,"Label3",  3,  "",        388,  32, 14.25, true, true,  W,    "region",    C,   20, 40},
   {E::Waz,     "waz",     "Text5", "WAZ",      "Text28","14", true, true, W,    9,   "Label7",  7,  "WAZ: ",   395,  80, 14.25, true, true,  K,    "WAZ:",      C,   20, 40},
   {E::Rda,     "rda",     "Text4", "RDA",      "Text29","14", true, true, W,    9,   "Label6",  6,  "RDA: ",   398, 104, 14.25, true, true,  K,    "RDA:",      C,   20, 40},
   {E::Kda,     "kda",     "Text22","A-Z DA",   "Text30","14", true, true, W,    9,   "Label10", 10, "",        400, 152, 14.25, true, true,  K,    "KDA:",      C,   20, 40},

@@ -3,6 +3,7 @@
 #include "core/model/number_text.h"
 #include "core/render/face_resolver.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 namespace veltrano {
@@ -234,13 +235,16 @@ std::vector<ElementId> elementsOffCard(const CardComposition &card)
 
 QStringList offCardWarnings(const CardComposition &card)
 {
+    // In the program's language, the elements named as its editor names them.
+    const auto say = [](const char *text) { return QCoreApplication::translate("CardComposition", text); };
     QStringList warnings;
     for (ElementId id : elementsOffCard(card)) {
         const ElementSpec &s = elementSpec(id);
         // The extra lines have no caption of their own; the editor's frame calls them so.
-        const QString name = s.caption ? QString::fromUtf8(s.caption)
-                                       : QString::fromUtf8("Дополнительно %1").arg(index(id) - index(E::Extra1) + 1);
-        warnings << QString::fromUtf8("Текст «%1» выходит за край карточки").arg(name);
+        const QString name = s.caption ? QCoreApplication::translate("ElementTable", s.caption)
+                                       : say(QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1"))
+                                             .arg(index(id) - index(E::Extra1) + 1);
+        warnings << say(QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки")).arg(name);
     }
     return warnings;
 }

@@ -1,6 +1,8 @@
 #include "core/render/face_resolver.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 
 #include <array>
 
@@ -152,9 +154,16 @@ ResolvedFace resolveFace(const QString &named, const QStringList &installed)
 
 ResolvedFace resolveFace(const QString &named)
 {
-    // Fonts installed while the program runs are seen at its next start.
+    // Fonts installed while the program runs are seen at its next start. Every card of a log is
+    // composed anew, so each name is resolved once, not by a scan of the families per text.
     static const QStringList installed = QFontDatabase::families();
-    return resolveFace(named, installed);
+    static QMutex mutex;
+    static QHash<QString, ResolvedFace> known;
+    const QMutexLocker lock(&mutex);
+    const auto it = known.constFind(named);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(named, resolveFace(named, installed));
 }
 
 void setCardFace(QFont &font, const QString &named, bool bold, bool italic)

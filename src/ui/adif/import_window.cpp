@@ -3,11 +3,13 @@
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 namespace veltrano {
@@ -19,27 +21,31 @@ struct Column {
     int widthTwips;
 };
 const std::array<Column, 9> kColumns = {{
-    {"Позывной", QsoField::Call, 1000},
-    {"Дата", QsoField::QsoDate, 1000},
-    {"Время нач.", QsoField::TimeOn, 1000},
-    {"Время кон.", QsoField::TimeOff, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Позывной"), QsoField::Call, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Дата"), QsoField::QsoDate, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Время нач."), QsoField::TimeOn, 1000},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Время кон."), QsoField::TimeOff, 1000},
     {"Mode", QsoField::Mode, 700},
     {"Band", QsoField::Band, 700},
     {"RST tx", QsoField::RstSent, 800},
     {"RST rx", QsoField::RstRcvd, 800},
-    {"Дополнительно", QsoField::Note, 1500},
+    {QT_TRANSLATE_NOOP("ImportWindow", "Дополнительно"), QsoField::Note, 1500},
 }};
 
 // A cell shows at most this many characters: far more than the widest column holds, and a
 // field of many megabytes is then never laid out whole.
 constexpr qsizetype kShownChars = 512;
 
+// How many contacts the column widths are measured on.
+constexpr qsizetype kMeasuredRows = 200;
+
 } // namespace
 
 std::optional<AdifResult> readAdifWithProgress(const QString &path, QWidget *parent, const AdifOptions &options)
 {
     // Shown only when the read takes more than a moment.
-    QProgressDialog progress(QString::fromUtf8("Чтение файла ADIF…"), QString::fromUtf8("Отмена"), 0, 1000, parent);
+    QProgressDialog progress(QCoreApplication::translate("ImportWindow", "Чтение файла ADIF…"),
+                             QCoreApplication::translate("ImportWindow", "Отмена"), 0, 1000, parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
@@ -64,14 +70,14 @@ QVariant QsoListModel::headerData(int section, Qt::Orientation o, int role) cons
 {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 9)
         return {};
-    return QString::fromUtf8(kColumns[std::size_t(section)].heading);
+    return QCoreApplication::translate("ImportWindow", kColumns[std::size_t(section)].heading);
 }
 
 ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Импорт"));
+    setWindowTitle(QCoreApplication::translate("ImportWindow", "Импорт"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(10065), twips(6000));
@@ -94,8 +100,7 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     m_list->setModel(m_model);
     m_list->header()->setSectionsClickable(false);
     m_list->header()->setStretchLastSection(false);
-    for (int c = 0; c < 9; ++c)
-        m_list->setColumnWidth(c, twips(kColumns[std::size_t(c)].widthTwips));
+    sizeColumns();
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, 0));
 
@@ -109,9 +114,9 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     // gave no contact at all (a file in a form we do not read, for one).
     QStringList notes;
     if (result.records.isEmpty() && !result.blank)
-        notes << QString::fromUtf8("В файле нет ни одного QSO");
+        notes << QCoreApplication::translate("ImportWindow", "В файле нет ни одного QSO");
     if (result.skipped > 0)
-        notes << QString::fromUtf8("Пропущено записей: %1").arg(result.skipped);
+        notes << QCoreApplication::translate("ImportWindow", "Пропущено записей: %1").arg(result.skipped);
     if (!notes.isEmpty()) {
         auto *skipped = new QLabel(notes.join(QStringLiteral(". ")), frame);
         skipped->setObjectName(QStringLiteral("skipped"));
@@ -122,6 +127,24 @@ ImportWindow::ImportWindow(const AdifResult &result) : QWidget(nullptr)
     connect(m_list, &QTreeView::doubleClicked, this, &ImportWindow::take);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     centreOnScreen(this);
+}
+
+void ImportWindow::sizeColumns()
+{
+    // Each column at least as wide as the layout gives it, and wide enough for its heading and
+    // for what the first contacts hold ("Время нач.", 14.200), so neither is cut with "…". A
+    // long log is measured by its head only, and a long note by a few widths of its column:
+    // the list scrolls sideways for the rest.
+    const QFontMetrics text(m_list->font());
+    const int pad = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 12;
+    const int rows = int(std::min<qsizetype>(m_model->rowCount(), kMeasuredRows));
+    for (int c = 0; c < 9; ++c) {
+        const int layout = twips(kColumns[std::size_t(c)].widthTwips);
+        int width = std::max(layout, m_list->header()->sectionSizeHint(c));
+        for (int r = 0; r < rows; ++r)
+            width = std::max(width, text.horizontalAdvance(m_model->data(m_model->index(r, c), Qt::DisplayRole).toString()) + pad);
+        m_list->setColumnWidth(c, std::min(width, 3 * layout));
+    }
 }
 
 void ImportWindow::take()

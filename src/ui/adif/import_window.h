@@ -50,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void sizeColumns();
+
     QTreeView *m_list = nullptr;
     QsoListModel *m_model = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/app/app_start.h"
 
+#include "cli/command_line_text.h"
+
 #include "core/files/settings_file.h"
 #include "core/platform/platform.h"
 #include "core/render/image_memory.h"
@@ -9,6 +11,7 @@
 #include "ui/output/card_output.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -59,6 +62,11 @@ void setAppIdentity()
     QGuiApplication::setDesktopFileName(appId());
 }
 
+Language speakUsersLanguage(const QStringList &arguments)
+{
+    return installTranslations(chooseLanguage(requestedLanguage(arguments)));
+}
+
 namespace {
 // Requests answered before any application object exists: the help, the version, an export,
 // the cards of a log.
@@ -67,12 +75,14 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
     if (cl.help) {
         // The usage line names the program as it was started, which Qt knows once it runs.
         QCoreApplication core(argc, argv);
+        speakUsersLanguage(QCoreApplication::arguments());
         print(stdout, parseCommandLine(QCoreApplication::arguments()).helpText);
         return 0;
     }
     if (cl.version) {
         QCoreApplication core(argc, argv);
         setAppIdentity();
+        speakUsersLanguage(QCoreApplication::arguments());
         print(stdout, versionText(chooseFolders(QCoreApplication::applicationDirPath())));
         return 0;
     }
@@ -82,6 +92,7 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
         setAppIdentity();
+        speakUsersLanguage(QCoreApplication::arguments());
         return runCommand(cl);
     }
     return std::nullopt;
@@ -130,18 +141,18 @@ QString versionText(const AppContext &ctx)
         return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QString::fromLatin1(file)));
     };
     const auto orNone = [](const QString &path) {
-        return path.isEmpty() ? QStringLiteral("not installed") : QDir::toNativeSeparators(path);
+        return path.isEmpty() ? CommandLineText::tr("не установлен") : QDir::toNativeSeparators(path);
     };
     const InstalledFiles installed = findInstalledFiles(ctx.programDir);
     QString text = QStringLiteral("Veltrano %1\n").arg(appVersion());
-    text += QStringLiteral("folders: %1\n")
-                .arg(ctx.settingsDir.isEmpty() ? QStringLiteral("beside the program") : QStringLiteral("per user"));
-    text += QStringLiteral("settings: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
-    text += QStringLiteral("temporary sheet: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
+    text += CommandLineText::tr("папки: %1\n")
+                .arg(ctx.settingsDir.isEmpty() ? CommandLineText::tr("рядом с программой") : CommandLineText::tr("у пользователя"));
+    text += CommandLineText::tr("настройки: %1\n").arg(native(ctx.settingsFolder(), kSettingsFileName));
+    text += CommandLineText::tr("временный лист: %1\n").arg(native(ctx.sheetFolder(), kSheetFileName));
     if (!ctx.documentsDir.isEmpty())
-        text += QStringLiteral("file dialogs start in: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
-    text += QStringLiteral("desktop entry: %1\n").arg(orNone(installed.desktopEntry));
-    text += QStringLiteral("icon: %1\n").arg(orNone(installed.icon));
+        text += CommandLineText::tr("диалоги файлов открываются в: %1\n").arg(QDir::toNativeSeparators(ctx.documentsDir));
+    text += CommandLineText::tr("ярлык в меню: %1\n").arg(orNone(installed.desktopEntry));
+    text += CommandLineText::tr("значок: %1\n").arg(orNone(installed.icon));
     return text;
 }
 
@@ -161,7 +172,11 @@ int runVeltrano(int argc, char **argv)
     const QStringList args = localArguments(argc, argv);
     const CommandLine early = parseCommandLine(args);
     if (!early.error.isEmpty() && !namesQtOption(args)) {
-        print(stderr, QStringLiteral("veltrano: %1\n").arg(early.error));
+        // The message in the user's language needs the translations, and they an application.
+        QCoreApplication core(argc, argv);
+        setAppIdentity();
+        speakUsersLanguage(args);
+        print(stderr, QStringLiteral("veltrano: %1\n").arg(parseCommandLine(args).error));
         return 2;
     }
     if (early.error.isEmpty()) {
@@ -171,6 +186,7 @@ int runVeltrano(int argc, char **argv)
 
     QApplication app(argc, argv);
     setAppIdentity();
+    speakUsersLanguage(QCoreApplication::arguments());
     const CommandLine cl = parseCommandLine(QCoreApplication::arguments());
     if (!cl.error.isEmpty()) {
         print(stderr, QStringLiteral("veltrano: %1\n").arg(cl.error));

@@ -8,12 +8,17 @@
 // folder. The choice is made once here and handed to every window in the AppContext.
 #include "cli/command_line.h"
 #include "ui/common/app_context.h"
+#include "cli/language.h"
 
 #include <QString>
 
 namespace veltrano {
 
 class MainWindow;
+
+// The language of everything shown from here on (--lang, the user's choice, the locale), put in
+// force once the application object exists.
+Language speakUsersLanguage(const QStringList &arguments);
 
 QString appVersion();
 // The name shared by the desktop entry, the icon, the metainfo and the MIME package.

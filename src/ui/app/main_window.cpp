@@ -24,7 +24,7 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kCaptionPrefix = "Генератор QSL карточек, проект: ";
+constexpr const char *kCaptionPrefix = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Генератор QSL карточек, проект: ");
 
 // A box of the card holds one line, as the card's texts do: a pasted line break becomes a
 // blank in the box itself, so box and model never disagree.
@@ -50,7 +50,7 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     installReturnPressesButton(QCoreApplication::instance());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setProjectCaption(QString::fromUtf8("Новый"));
+    setProjectCaption(tr("Новый"));
     buildControls();
     buildMenus();
     bindControls();
@@ -64,7 +64,7 @@ MainWindow::~MainWindow() { delete m_designer; }
 
 void MainWindow::setProjectCaption(const QString &fileName)
 {
-    setWindowTitle(QString::fromUtf8(kCaptionPrefix) + fileName);
+    setWindowTitle(tr(kCaptionPrefix) + fileName);
 }
 
 void MainWindow::bindControls()
@@ -86,13 +86,13 @@ void MainWindow::bindControls()
         });
     };
     for (int i = 0; i < kElementCount; ++i) {
-        typing(m_editor[std::size_t(i)], stepName("ввод", elementName(i)),
+        typing(m_editor[std::size_t(i)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "ввод"), elementName(i)),
                [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].text; });
-        typing(m_size[std::size_t(i)], stepName("размер", elementName(i)),
+        typing(m_size[std::size_t(i)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "размер"), elementName(i)),
                [i](CardProject &p) -> QString & { return p.elements[std::size_t(i)].size_text; });
     }
     for (int k = 0; k < kLogFieldCount; ++k)
-        typing(m_log[std::size_t(k)], stepName("ввод", logFieldName(k)),
+        typing(m_log[std::size_t(k)], stepName(QT_TRANSLATE_NOOP("HistoryStep", "ввод"), logFieldName(k)),
                [k](CardProject &p) -> QString & { return p.logField(k); });
     connect(&m_history, &CardHistory::cardChanged, this, &MainWindow::showCardChange);
     connect(m_text23, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -170,7 +170,7 @@ void MainWindow::onSwitchChanged(Switch s)
     // A box set to the value the card holds (the card shown after an undo) records nothing
     // and runs the handling all the same.
     const int v = switchBox(s)->value();
-    m_history.change(stepName("переключатель", switchName(s)),
+    m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "переключатель"), switchName(s)),
                      [s, v](CardProject &p) { p.switchValue(s) = v; });
     switch (s) {
     case Switch::LogOn: logOnHandler(); break;
@@ -347,7 +347,7 @@ void MainWindow::resetDesigner()
         m_designer->deleteLater();
         m_designer = nullptr;
     }
-    m_history.change(QStringLiteral("сброс положений"), [](CardProject &p) { resetPositions(p); });
+    m_history.change(tr("сброс положений"), [](CardProject &p) { resetPositions(p); });
     show();
     hide();
     designer()->output().adoptPreview(preview);

@@ -25,29 +25,29 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kProjectTitle = "Проект карточки";
-constexpr const char *kProjectFilter = "Проект карточки (*.qso)|*.qso";
-constexpr const char *kBadProject = "Старый формат файла или ошибка файла.";
-constexpr const char *kNoColourTarget = "Щелкните мышкой в необходимое окно для изменения цвета";
-constexpr const char *kBackgroundFilter =
-    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*";
+constexpr const char *kProjectTitle = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Проект карточки");
+constexpr const char *kProjectFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Проект карточки (*.qso)|*.qso");
+constexpr const char *kBadProject = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Старый формат файла или ошибка файла.");
+constexpr const char *kNoColourTarget = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Щелкните мышкой в необходимое окно для изменения цвета");
+constexpr const char *kBackgroundFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow",
+    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*");
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
 // Each command is one step of the card's history; the boxes show its texts as it is made.
-void MainWindow::clearCardCommand() { m_history.change(u8("очистка карточки"), clearCard); }
+void MainWindow::clearCardCommand() { m_history.change(tr("очистка карточки"), clearCard); }
 
-void MainWindow::clearLogCommand() { m_history.change(u8("очистка LOG"), clearLog); }
+void MainWindow::clearLogCommand() { m_history.change(tr("очистка LOG"), clearLog); }
 
-void MainWindow::sampleCommand() { m_history.change(u8("пример заполнения"), fillSample); }
+void MainWindow::sampleCommand() { m_history.change(tr("пример заполнения"), fillSample); }
 
 // ---- Project file -------------------------------------------------------------------------
 
 void MainWindow::save_data()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {u8(kProjectTitle), u8(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
     if (!path.isEmpty())
         saveProjectTo(path);
 }
@@ -56,16 +56,16 @@ bool MainWindow::saveProjectTo(const QString &path)
 {
     const QStringList lossy = fieldsNotIn1251(m_p);
     if (!lossy.isEmpty()) {
-        const QString text = u8("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
+        const QString text = tr("Эти поля содержат символы, которые нельзя сохранить в файле проекта; "
                                 "они будут записаны как \"?\":\n")
-                             + lossy.join(QStringLiteral(", ")) + u8("\n\nСохранить проект?");
+                             + lossy.join(QStringLiteral(", ")) + tr("\n\nСохранить проект?");
         if (!m_ctx.prompts->message(this, QStringLiteral("Veltrano"), text, MessageIcon::Warning,
                                     MessageButtons::OkCancel))
             return false;
     }
     const QString error = writeFailureReason(writeFileAtomically(path, writeProject(m_p)));
     if (!error.isEmpty()) {
-        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8("Проект не сохранён: ") + error,
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Проект не сохранён: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
@@ -80,7 +80,7 @@ bool MainWindow::settleUnsavedCard()
     // The history knows whether the card is as saved: a change undone again asks nothing.
     if (m_history.isClean())
         return true;
-    switch (m_ctx.prompts->askYesNoCancel(this, QStringLiteral("Veltrano"), u8("Сохранить изменения в карточке?"))) {
+    switch (m_ctx.prompts->askYesNoCancel(this, QStringLiteral("Veltrano"), tr("Сохранить изменения в карточке?"))) {
     case Answer::No: return true;
     case Answer::Cancel: return false;
     case Answer::Yes: break;
@@ -88,7 +88,7 @@ bool MainWindow::settleUnsavedCard()
     if (!m_projectPath.isEmpty())
         return saveProjectTo(m_projectPath);
     const QString path = m_ctx.prompts->saveFile(
-        this, {u8(kProjectTitle), u8(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
     return !path.isEmpty() && saveProjectTo(path);
 }
 
@@ -118,7 +118,7 @@ void MainWindow::open_data()
 {
     if (!settleUnsavedCard())
         return;
-    const QString path = m_ctx.prompts->openFile(this, {u8(kProjectTitle), u8(kProjectFilter), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr(kProjectTitle), tr(kProjectFilter), {}, {}});
     if (!path.isEmpty())
         openProject(path);
 }
@@ -127,7 +127,7 @@ bool MainWindow::openProject(const QString &path)
 {
     OpenedProject opened = openProjectAt(path, m_p, &m_pictures);
     if (!opened.project) {
-        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), u8(kBadProject), MessageIcon::Information,
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr(kBadProject), MessageIcon::Information,
                                MessageButtons::Ok);
         return false;
     }
@@ -153,7 +153,7 @@ void MainWindow::fontCommand()
 {
     QWidget *target = focusWidget();
     if (!target || !isAncestorOf(target)) {
-        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Ошибка"), tr(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     const auto it = std::find(m_editor.begin(), m_editor.end(), target);
@@ -167,8 +167,8 @@ void MainWindow::fontCommand()
         initial = QFont(face.family);
         initial.setBold(e.bold);
         initial.setItalic(e.italic);
-        title = face.replaced() ? u8("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.family)
-                                : u8("Шрифт: %1").arg(face.family);
+        title = face.replaced() ? tr("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.family)
+                                : tr("Шрифт: %1").arg(face.family);
     }
     const auto chosen = m_ctx.prompts->font(this, initial, title);
     if (!chosen)
@@ -176,7 +176,7 @@ void MainWindow::fontCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const QFont font = *chosen;
-        m_history.change(stepName("шрифт", elementName(int(i))), [&](CardProject &p) {
+        m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "шрифт"), elementName(int(i))), [&](CardProject &p) {
             CardElement &e = p.elements[i];
             // The face name stays as stored unless the user chose another face.
             if (font.family() != initial.family())
@@ -199,7 +199,7 @@ void MainWindow::colourCommand()
     const bool hasTextColour = target && isAncestorOf(target)
                                && (qobject_cast<QLineEdit *>(target) || qobject_cast<QCheckBox *>(target));
     if (!hasTextColour) {
-        m_ctx.prompts->message(this, u8("Ошибка"), u8(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Ошибка"), tr(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     const auto chosen = m_ctx.prompts->colour(this);
@@ -209,7 +209,7 @@ void MainWindow::colourCommand()
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const ColourValue value = colourValueFromRgb(*chosen);
-        m_history.change(stepName("цвет", elementName(int(i))), [i, value](CardProject &p) { p.elements[i].color = value; });
+        m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "цвет"), elementName(int(i))), [i, value](CardProject &p) { p.elements[i].color = value; });
         return;
     }
     setRoleColour(target, {QPalette::Text, QPalette::WindowText}, *chosen);
@@ -219,19 +219,19 @@ void MainWindow::colourCommand()
 
 void MainWindow::chooseBackground()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Фоновый рисунок"), u8(kBackgroundFilter), QStringLiteral(".bmp"), {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Фоновый рисунок"), tr(kBackgroundFilter), QStringLiteral(".bmp"), {}});
     if (path.isEmpty())
         return;
     QString error;
     const QImage img = m_pictures.read(path, &error);
     if (img.isNull()) {
-        m_ctx.prompts->message(this, u8("Фоновый рисунок"),
-                               u8("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
+        m_ctx.prompts->message(this, tr("Фоновый рисунок"),
+                               tr("Не удалось открыть рисунок ") + QDir::toNativeSeparators(path) + u8(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     // The same picture chosen again changes nothing and makes no step.
-    m_history.change(u8("фоновый рисунок"), [&](CardProject &p) {
+    m_history.change(tr("фоновый рисунок"), [&](CardProject &p) {
         p.background = img;
         p.pictpath = path;
     });
@@ -239,7 +239,7 @@ void MainWindow::chooseBackground()
 
 void MainWindow::removeBackground()
 {
-    m_history.change(u8("удаление рисунка"), [](CardProject &p) {
+    m_history.change(tr("удаление рисунка"), [](CardProject &p) {
         p.background = QImage();
         p.pictpath.clear();
     });
@@ -249,7 +249,7 @@ void MainWindow::removeBackground()
 
 void MainWindow::importAdif()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Импорт ADIF"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Импорт ADIF"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
     disableForDialog();
@@ -266,7 +266,7 @@ void MainWindow::importAdif()
 
 void MainWindow::cardsFromLog()
 {
-    const QString path = m_ctx.prompts->openFile(this, {u8("Карточки по логу"), u8("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
     if (path.isEmpty())
         return;
     // Whole records: the sent-ADIF gives the logger back each contact with every field.
@@ -287,7 +287,7 @@ void MainWindow::cardsFromLog()
 
 void MainWindow::applyImported(const QsoRecord &r)
 {
-    m_history.change(u8("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
+    m_history.change(tr("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
 }
 
 // ---- Help ---------------------------------------------------------------------------------
@@ -303,7 +303,7 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    m_ctx.prompts->message(this, u8("О программе"), aboutText(), MessageIcon::Information, MessageButtons::Ok);
+    m_ctx.prompts->message(this, tr("О программе"), aboutText(), MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace veltrano

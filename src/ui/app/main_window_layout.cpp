@@ -5,6 +5,7 @@
 #include "core/render/face_resolver.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,8 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kEditorTip = "Оставьте поле пустым, чтобы не отображать его в карточке";
-constexpr const char *kSizeTip = "Размер шрифта на карточке";
+constexpr const char *kEditorTip = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Оставьте поле пустым, чтобы не отображать его в карточке");
+constexpr const char *kSizeTip = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Размер шрифта на карточке");
 
 template <typename W>
 W *place(W *w, const char *name, int left, int top, int width, int height)
@@ -26,9 +27,9 @@ W *place(W *w, const char *name, int left, int top, int width, int height)
     return w;
 }
 
-QGroupBox *frame(QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h)
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
-    auto *g = place(new QGroupBox(QString::fromUtf8(caption), parent), name, l, t, w, h);
+    auto *g = place(new QGroupBox(caption, parent), name, l, t, w, h);
     QFont f = cardFace(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(true);
@@ -46,9 +47,9 @@ QLineEdit *box(QWidget *parent, const char *name, int l, int t, int w, int h = 3
     return e;
 }
 
-QLabel *caption(QWidget *parent, const char *text, int l, int t, int w, int h, bool centred = false)
+QLabel *caption(QWidget *parent, const QString &text, int l, int t, int w, int h, bool centred = false)
 {
-    auto *c = place(new QLabel(QString::fromUtf8(text), parent), nullptr, l, t, w, h);
+    auto *c = place(new QLabel(text, parent), nullptr, l, t, w, h);
     QFont f = c->font();
     f.setBold(false);
     c->setFont(f);
@@ -85,7 +86,7 @@ void MainWindow::buildControls()
     central->setFont(base);
     setCentralWidget(central);
 
-    QGroupBox *frame1 = frame(central, "Frame1", "Редактор данных", 120, 0, 6735, 6495);
+    QGroupBox *frame1 = frame(central, "Frame1", tr("Редактор данных"), 120, 0, 6735, 6495);
 
     // Element rows callsign..ant, then the four extra lines in their own frame.
     const auto &table = elementTable();
@@ -93,17 +94,17 @@ void MainWindow::buildControls()
         const ElementSpec &s = table[std::size_t(i)];
         const int top = 240 + 360 * i;
         const bool tall = QString::fromUtf8(s.caption) == u"QTH -Loc";
-        caption(frame1, s.caption, 240, top + 120, 900, tall ? 375 : 255);
+        caption(frame1, QCoreApplication::translate("ElementTable", s.caption), 240, top + 120, 900, tall ? 375 : 255);
         m_editor[std::size_t(i)] = box(frame1, s.editorBox, 1200, top, 1815);
         m_size[std::size_t(i)] = box(frame1, s.sizeBox, 3120, top, 375);
     }
-    QGroupBox *frame3 = frame(frame1, "Frame3", "Фоновый рисунок (4:3)", 3720, 240, 2895, 1935);
+    QGroupBox *frame3 = frame(frame1, "Frame3", tr("Фоновый рисунок (4:3)"), 3720, 240, 2895, 1935);
     m_image1 = place(new QLabel(frame3), "Image1", 120, 240, 2715, 1635);
     m_image1->setScaledContents(true);
     m_image1->setFrameShape(QFrame::Box);
-    m_image1->setToolTip(QString::fromUtf8("Нажмите \"Фон-Фоновый рисунок\" в главном меню для смены рисунка"));
+    m_image1->setToolTip(tr("Нажмите \"Фон-Фоновый рисунок\" в главном меню для смены рисунка"));
 
-    QGroupBox *frame4 = frame(frame1, "Frame4", "Дополнительно", 3720, 2160, 2895, 1695);
+    QGroupBox *frame4 = frame(frame1, "Frame4", tr("Дополнительно"), 3720, 2160, 2895, 1695);
     for (int j = 0; j < 4; ++j) {
         const int i = index(ElementId::Extra1) + j;
         const ElementSpec &s = table[std::size_t(i)];
@@ -111,34 +112,34 @@ void MainWindow::buildControls()
         m_size[std::size_t(i)] = box(frame4, s.sizeBox, 2280, 240 + 360 * j, 375);
     }
     for (int i = 0; i < kElementCount; ++i) {
-        m_editor[std::size_t(i)]->setToolTip(QString::fromUtf8(kEditorTip));
-        m_size[std::size_t(i)]->setToolTip(QString::fromUtf8(kSizeTip));
+        m_editor[std::size_t(i)]->setToolTip(tr(kEditorTip));
+        m_size[std::size_t(i)]->setToolTip(tr(kSizeTip));
     }
 
-    m_command2 = place(new QPushButton(QString::fromUtf8("Конструктор"), frame1), "Command2", 4440, 3960, 1455, 375);
-    m_command2->setToolTip(QString::fromUtf8("Режим конструктора"));
+    m_command2 = place(new QPushButton(tr("Конструктор"), frame1), "Command2", 4440, 3960, 1455, 375);
+    m_command2->setToolTip(tr("Режим конструктора"));
     m_text37 = box(frame1, "Text37", 3720, 4440, 1215);
     m_text37->hide();
 
-    QGroupBox *frame2 = frame(frame1, "Frame2", "LOG", 120, 4320, 6495, 2055);
-    frame2->setToolTip(QString::fromUtf8("Для очистки всего LOG, нажмите \"Файл-Очистить LOG\""));
-    m_check2 = place(new SwitchBox(QString::fromUtf8("Цвет сетки и шрифта LOG (Ч/Б)"), frame2), "Check2", 120, 480, 2895, 375);
-    m_command1 = place(new QPushButton(QString::fromUtf8("Импорт из ADIF"), frame2), "Command1", 4320, 240, 1455, 375);
-    m_command1->setToolTip(QString::fromUtf8("Импорт из ADIF файла"));
+    QGroupBox *frame2 = frame(frame1, "Frame2", QStringLiteral("LOG"), 120, 4320, 6495, 2055);
+    frame2->setToolTip(tr("Для очистки всего LOG, нажмите \"Файл-Очистить LOG\""));
+    m_check2 = place(new SwitchBox(tr("Цвет сетки и шрифта LOG (Ч/Б)"), frame2), "Check2", 120, 480, 2895, 375);
+    m_command1 = place(new QPushButton(tr("Импорт из ADIF"), frame2), "Command1", 4320, 240, 1455, 375);
+    m_command1->setToolTip(tr("Импорт из ADIF файла"));
     for (const LogColumnPlace &c : kLogColumns)
-        caption(frame2, c.caption, c.captionLeft, 960, c.width, 255, true);
+        caption(frame2, QString::fromLatin1(c.caption), c.captionLeft, 960, c.width, 255, true);
     const auto &logTable = logFieldTable();
     for (int k = 0; k < kLogFieldCount; ++k) {
         const LogFieldSpec &f = logTable[std::size_t(k)];
         const LogColumnPlace &c = kLogColumns[f.row == 0 ? 0 : std::size_t(int(f.column) + 1)];
         m_log[std::size_t(k)] = box(frame2, f.editorBox, c.boxLeft, f.row == 2 ? 1560 : 1200, c.width);
     }
-    m_check1 = place(new SwitchBox(QString::fromUtf8("Вкл/выкл"), frame2), "Check1", 120, 1560, 1095, 255);
+    m_check1 = place(new SwitchBox(tr("Вкл/выкл"), frame2), "Check1", 120, 1560, 1095, 255);
     m_text23 = box(frame2, "Text23", 3240, 480, 1215);
     m_text23->hide();
 
     // Lies over the top band of the LOG frame, so it is made after it.
-    m_check3 = place(new SwitchBox(QString::fromUtf8("Вкл/выкл LOG"), frame1), "Check3", 240, 4560, 2535, 255);
+    m_check3 = place(new SwitchBox(tr("Вкл/выкл LOG"), frame1), "Check3", 240, 4560, 2535, 255);
     for (SwitchBox *b : {m_check1, m_check2, m_check3}) {
         QFont f = b->font();
         f.setBold(false);
@@ -165,36 +166,36 @@ void MainWindow::buildMenus()
         std::vector<Entry> entries;
     };
     const std::vector<Menu> menus = {
-        {"file", "Файл",
-         {{"open_data", "Открыть проект", nullptr, &MainWindow::open_data},
-          {"save_data", "Сохранить проект", nullptr, &MainWindow::save_data},
-          {"export_card", "Экспорт карточки…", nullptr, &MainWindow::exportCardCommand},
-          {"export_sheet", "Экспорт листа…", nullptr, &MainWindow::exportSheetCommand},
+        {"file", QT_TR_NOOP("Файл"),
+         {{"open_data", QT_TR_NOOP("Открыть проект"), nullptr, &MainWindow::open_data},
+          {"save_data", QT_TR_NOOP("Сохранить проект"), nullptr, &MainWindow::save_data},
+          {"export_card", QT_TR_NOOP("Экспорт карточки…"), nullptr, &MainWindow::exportCardCommand},
+          {"export_sheet", QT_TR_NOOP("Экспорт листа…"), nullptr, &MainWindow::exportSheetCommand},
           {nullptr, nullptr, nullptr, nullptr},
-          {"im_adif", "Импорт QSO из ADIF", nullptr, &MainWindow::importAdif},
-          {"cards_from_log", "Карточки по логу…", nullptr, &MainWindow::cardsFromLog},
+          {"im_adif", QT_TR_NOOP("Импорт QSO из ADIF"), nullptr, &MainWindow::importAdif},
+          {"cards_from_log", QT_TR_NOOP("Карточки по логу…"), nullptr, &MainWindow::cardsFromLog},
           {nullptr, nullptr, nullptr, nullptr},
-          {"clslog", "Очистить LOG", nullptr, &MainWindow::clearLogCommand},
-          {"clear", "Очистить всю карточку", nullptr, &MainWindow::clearCardCommand},
+          {"clslog", QT_TR_NOOP("Очистить LOG"), nullptr, &MainWindow::clearLogCommand},
+          {"clear", QT_TR_NOOP("Очистить всю карточку"), nullptr, &MainWindow::clearCardCommand},
           {nullptr, nullptr, nullptr, nullptr},
-          {"opt", "Настройка", nullptr, &MainWindow::openSettings}}},
+          {"opt", QT_TR_NOOP("Настройка"), nullptr, &MainWindow::openSettings}}},
         // Its two entries follow the card's history (history_keys.h).
-        {"edit", "Правка", {}},
-        {"fon", "Фон",
-         {{"foto", "Фоновый рисунок", nullptr, &MainWindow::chooseBackground},
-          {"del_fon", "Удалить рисунок", nullptr, &MainWindow::removeBackground}}},
-        {"format", "Формат",
-         {{"font_sign", "Шрифт текущего элемента", "Ctrl+I", &MainWindow::fontCommand},
+        {"edit", QT_TR_NOOP("Правка"), {}},
+        {"fon", QT_TR_NOOP("Фон"),
+         {{"foto", QT_TR_NOOP("Фоновый рисунок"), nullptr, &MainWindow::chooseBackground},
+          {"del_fon", QT_TR_NOOP("Удалить рисунок"), nullptr, &MainWindow::removeBackground}}},
+        {"format", QT_TR_NOOP("Формат"),
+         {{"font_sign", QT_TR_NOOP("Шрифт текущего элемента"), "Ctrl+I", &MainWindow::fontCommand},
           {nullptr, nullptr, nullptr, nullptr},
-          {"color", "Цвет текущего элемента", "Ctrl+W", &MainWindow::colourCommand}}},
-        {"help", "Помощь",
-         {{"gethelp", "Справка", nullptr, &MainWindow::showHelp},
-          {"sample", "Пример заполнения", nullptr, &MainWindow::sampleCommand},
+          {"color", QT_TR_NOOP("Цвет текущего элемента"), "Ctrl+W", &MainWindow::colourCommand}}},
+        {"help", QT_TR_NOOP("Помощь"),
+         {{"gethelp", QT_TR_NOOP("Справка"), nullptr, &MainWindow::showHelp},
+          {"sample", QT_TR_NOOP("Пример заполнения"), nullptr, &MainWindow::sampleCommand},
           {nullptr, nullptr, nullptr, nullptr},
-          {"about", "О программе", nullptr, &MainWindow::showAbout}}},
+          {"about", QT_TR_NOOP("О программе"), nullptr, &MainWindow::showAbout}}},
     };
     for (const Menu &m : menus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.title));
+        QMenu *menu = menuBar()->addMenu(tr(m.title));
         menu->setObjectName(QString::fromLatin1(m.name));
         if (m.entries.empty()) {
             const UndoActions undo = makeUndoActions(m_history, menu);
@@ -205,7 +206,7 @@ void MainWindow::buildMenus()
                 menu->addSeparator();
                 continue;
             }
-            QAction *a = menu->addAction(QString::fromUtf8(e.text));
+            QAction *a = menu->addAction(tr(e.text));
             a->setObjectName(QString::fromLatin1(e.name));
             if (e.shortcut)
                 a->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));

@@ -2,9 +2,11 @@
 
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
+#include "cli/language.h"
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -19,13 +21,13 @@ SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::mo
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromUtf8("Настройка"));
-    setFixedSize(twips(4230), twips(1500));
+    setWindowTitle(tr("Настройка"));
+    setFixedSize(twips(4230), twips(2400));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(0, 0, twips(4215), twips(1455));
-    auto *label = new QLabel(QString::fromUtf8("Стиль оформления вашей ОС"), frame);
+    frame->setGeometry(0, 0, twips(4215), twips(2355));
+    auto *label = new QLabel(tr("Стиль оформления вашей ОС"), frame);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twips(120), twips(240), twips(3855), twips(375));
     label->setAlignment(Qt::AlignCenter);
@@ -35,11 +37,33 @@ SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::mo
     m_option2 = new QRadioButton(QStringLiteral("Windows 98"), frame);
     m_option2->setObjectName(QStringLiteral("Option2"));
     m_option2->setGeometry(twips(360), twips(960), twips(2175), twips(375));
-    auto *ok = new QPushButton(QString::fromUtf8("ОК"), frame);
+    auto *ok = new QPushButton(tr("ОК"), frame);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twips(2520), twips(720), twips(1215), twips(375));
+
+    // Each language is named in itself, so a user who cannot read the other one still finds it.
+    auto *languageLabel = new QLabel(tr("Язык"), frame);
+    languageLabel->setObjectName(QStringLiteral("Label2"));
+    languageLabel->setGeometry(twips(360), twips(1500), twips(960), twips(375));
+    m_language = new QComboBox(frame);
+    m_language->setObjectName(QStringLiteral("Combo1"));
+    m_language->setGeometry(twips(1320), twips(1500), twips(2415), twips(375));
+    for (const Language l : {Language::Russian, Language::English})
+        m_language->addItem(languageName(l), languageCode(l));
+    m_language->setCurrentIndex(m_language->findData(languageCode(currentLanguage())));
+    languageLabel->setBuddy(m_language);
+    m_languageNote = new QLabel(tr("Язык сменится при следующем запуске."), frame);
+    m_languageNote->setObjectName(QStringLiteral("Label3"));
+    m_languageNote->setGeometry(twips(120), twips(1920), twips(3975), twips(375));
+    m_languageNote->setAlignment(Qt::AlignCenter);
+    m_languageNote->setVisible(false);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
+        m_languageNote->setVisible(m_language->currentData().toString() != languageCode(currentLanguage()));
+    });
+
     setTabOrder(m_option1, m_option2);
     setTabOrder(m_option2, ok);
+    setTabOrder(ok, m_language);
 
     connect(m_option1, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(1); });
     connect(m_option2, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
@@ -72,10 +96,23 @@ void SettingsDialog::confirm()
     if (!error.isEmpty())
         m_ctx.prompts->message(
             this, QStringLiteral("Veltrano"),
-            QString::fromUtf8("Не удалось сохранить стиль оформления в файл opt.opt: ") + error
-                + QString::fromUtf8("\nСтиль действует до закрытия программы."),
+            tr("Не удалось сохранить стиль оформления в файл opt.opt: ") + error
+                + tr("\nСтиль действует до закрытия программы."),
             MessageIcon::Warning, MessageButtons::Ok);
+    storeLanguageChoice();
     close();
+}
+
+void SettingsDialog::storeLanguageChoice()
+{
+    // Only a choice the user made is remembered: one who never touches it keeps following the
+    // system's language.
+    const std::optional<Language> chosen = languageFromCode(m_language->currentData().toString());
+    if (!chosen || (*chosen == currentLanguage() && !storedLanguage()) || storedLanguage() == chosen)
+        return;
+    if (!storeLanguage(*chosen))
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Не удалось запомнить выбранный язык."),
+                               MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *e)

@@ -1,10 +1,13 @@
 #pragma once
-// "Настройка": chooses the OS style. Not modal: the main window is hidden (start-up) or disabled
+// "Настройка": chooses the OS style, and the language ("Язык"), which is kept per user and takes
+// effect at the next start. Not modal: the main window is hidden (start-up) or disabled
 // (menu) while it is open, and comes back however the dialog closes (`closed`).
 #include "ui/common/prompts.h"
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace veltrano {
@@ -27,7 +30,11 @@ private:
     void choose(int style);
     void confirm();
 
+    void storeLanguageChoice();
+
     AppContext m_ctx;
+    QComboBox *m_language = nullptr;
+    QLabel *m_languageNote = nullptr;
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     int m_choice = 1;

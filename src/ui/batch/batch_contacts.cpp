@@ -7,7 +7,13 @@
 namespace veltrano {
 
 namespace {
-const char *const kHeadings[] = {"Позывной", "Дата", "Время", "Диапазон", "Mode", "RST", "QSL"};
+const char *const kHeadings[] = {QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Позывной"),
+                                 QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Дата"),
+                                 QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Время"),
+                                 QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Диапазон"),
+                                 QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Вид связи"),
+                                 "RST",
+                                 "QSL"};
 constexpr int kColumns = 7;
 } // namespace
 
@@ -72,7 +78,7 @@ QVariant BatchContactsModel::headerData(int section, Qt::Orientation o, int role
 {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
         return {};
-    return QString::fromUtf8(kHeadings[section]);
+    return tr(kHeadings[section]);
 }
 
 QVector<qsizetype> BatchContactsModel::shownAt(int row) const

@@ -1,4 +1,5 @@
 #include "ui/batch/batch_window.h"
+#include "ui/common/window_helpers.h"
 
 #include "ui/output/export_dialogs.h"
 
@@ -34,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -61,10 +63,12 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
     if (parent)
         parent->window()->installEventFilter(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u8("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
+    setWindowTitle(tr("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
     buildControls(log);
-    resize(760, 620);
+    // As wide as its controls need, and no larger than the screen: it scrolls on a small one.
+    const QSize content = m_content->minimumSizeHint() + QSize(2, 2);
+    resize(sizeWithinScreen(this, QSize(std::max(760, content.width()), std::max(620, content.height()))));
 }
 
 BatchWindow::~BatchWindow()
@@ -80,35 +84,45 @@ BatchWindow::~BatchWindow()
 
 void BatchWindow::buildControls(const AdifResult &log)
 {
-    auto *top = new QVBoxLayout(this);
+    // Everything lies on a scrolled page, so the window fits a small screen (800 x 600 logical
+    // pixels at 200 %) with its title bar, its buttons and "Закрыть" in reach.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = named(new QScrollArea, "page");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_content = new QWidget;
+    scroll->setWidget(m_content);
+    outer->addWidget(scroll);
+    auto *top = new QVBoxLayout(m_content);
 
     auto *filters = new QHBoxLayout;
     m_since = named(new QLineEdit, "date_from");
     m_until = named(new QLineEdit, "date_to");
     for (QLineEdit *e : {m_since, m_until}) {
-        e->setPlaceholderText(u8("ДД.ММ.ГГГГ"));
+        e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
     }
     m_band = named(new QComboBox, "band");
-    m_band->addItem(u8("Все"));
+    m_band->addItem(tr("Все"));
     m_band->addItems(m_model->bands());
     m_mode = named(new QComboBox, "mode");
-    m_mode->addItem(u8("Все"));
+    m_mode->addItem(tr("Все"));
     m_mode->addItems(m_model->modes());
     m_call = named(new QLineEdit, "call_filter");
-    m_call->setPlaceholderText(u8("часть позывного"));
+    m_call->setPlaceholderText(tr("часть позывного"));
     m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
-    m_notSent = named(new QCheckBox(u8("Не отправленные")), "not_sent");
-    m_notSent->setToolTip(u8("Только QSO, у которых в логе QSL_SENT не Y"));
-    filters->addWidget(new QLabel(u8("С")));
+    m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
+    m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
+    filters->addWidget(new QLabel(tr("С")));
     filters->addWidget(m_since);
-    filters->addWidget(new QLabel(u8("по")));
+    filters->addWidget(new QLabel(tr("по")));
     filters->addWidget(m_until);
-    filters->addWidget(new QLabel(u8("Диапазон")));
+    filters->addWidget(new QLabel(tr("Диапазон")));
     filters->addWidget(m_band);
-    filters->addWidget(new QLabel(u8("Mode")));
+    filters->addWidget(new QLabel(tr("Вид связи")));
     filters->addWidget(m_mode);
-    filters->addWidget(new QLabel(u8("Позывной")));
+    filters->addWidget(new QLabel(tr("Позывной")));
     filters->addWidget(m_call, 1);
     filters->addWidget(m_notSent);
     top->addLayout(filters);
@@ -122,61 +136,62 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {120, 80, 60, 130, 60, 50, 40};
+    // No narrower than the heading, in whichever language it is.
     for (int c = 0; c < 7; ++c)
-        m_list->setColumnWidth(c, widths[c]);
+        m_list->setColumnWidth(c, std::max(widths[c], m_list->horizontalHeader()->sectionSizeHint(c)));
     // The selected contact's card, as it will be made, beside the list.
     m_preview = named(new QLabel, "card_preview");
     m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setAlignment(Qt::AlignCenter);
     const int frame = 2 * m_preview->frameWidth() + 2;
     m_preview->setFixedSize((kCardImageRect.width() + 1) / 2 + frame, (kCardImageRect.height() + 1) / 2 + frame);
-    m_preview->setToolTip(u8("Карточка выбранного QSO"));
+    m_preview->setToolTip(tr("Карточка выбранного QSO"));
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(m_list, 1);
     listRow->addWidget(m_preview, 0, Qt::AlignTop);
     top->addLayout(listRow, 1);
 
     auto *checks = new QHBoxLayout;
-    auto *all = named(new QPushButton(u8("Отметить все")), "check_all");
-    auto *none = named(new QPushButton(u8("Снять все")), "check_none");
+    auto *all = named(new QPushButton(tr("Отметить все")), "check_all");
+    auto *none = named(new QPushButton(tr("Снять все")), "check_none");
     m_counts = named(new QLabel, "counts");
     checks->addWidget(all);
     checks->addWidget(none);
     checks->addWidget(m_counts, 1);
     if (log.skipped > 0) {
-        auto *skipped = named(new QLabel(u8("Пропущено записей лога: %1").arg(log.skipped)), "skipped");
-        skipped->setToolTip(u8("Записи без позывного или с испорченным полем"));
+        auto *skipped = named(new QLabel(tr("Пропущено записей лога: %1").arg(log.skipped)), "skipped");
+        skipped->setToolTip(tr("Записи без позывного или с испорченным полем"));
         checks->addWidget(skipped);
     }
     top->addLayout(checks);
 
-    auto *cards = new QGroupBox(u8("Карточки"));
+    auto *cards = new QGroupBox(tr("Карточки"));
     auto *cardsRow = new QHBoxLayout(cards);
     m_dateForm = named(new QComboBox, "date_format");
     for (const char *form : kDateFormNames)
         m_dateForm->addItem(QString::fromLatin1(form));
-    m_dateForm->setToolTip(u8("Как дата QSO пишется на карточке"));
-    auto *perContact = named(new QRadioButton(u8("Одна на каждое QSO")), "per_contact");
+    m_dateForm->setToolTip(tr("Как дата QSO пишется на карточке"));
+    auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
     const bool twoRows = m_design && m_design().project.second_row_on;
-    m_perCall = named(new QRadioButton(twoRows ? u8("Одна на позывной (до двух QSO)")
-                                               : u8("По позывным подряд (одно QSO на карточке)")), "per_call");
+    m_perCall = named(new QRadioButton(twoRows ? tr("Одна на позывной (до двух QSO)")
+                                               : tr("По позывным подряд (одно QSO на карточке)")), "per_call");
     if (!twoRows)
-        m_perCall->setToolTip(u8("Вторая строка лога на карточке выключена: на каждой карточке одно QSO. "
+        m_perCall->setToolTip(tr("Вторая строка лога на карточке выключена: на каждой карточке одно QSO. "
                                  "Включите вторую строку в данных карточки, чтобы два QSO одного позывного "
                                  "шли на одну карточку."));
     perContact->setChecked(true);
     cardsRow->addWidget(perContact);
     cardsRow->addWidget(m_perCall);
     cardsRow->addStretch(1);
-    cardsRow->addWidget(new QLabel(u8("Дата")));
+    cardsRow->addWidget(new QLabel(tr("Дата")));
     cardsRow->addWidget(m_dateForm);
     top->addWidget(cards);
 
-    auto *out = new QGroupBox(u8("Вывод"));
+    auto *out = new QGroupBox(tr("Вывод"));
     auto *grid = new QGridLayout(out);
-    m_toFiles = named(new QRadioButton(u8("Файлы изображений")), "to_files");
-    m_toPrinter = named(new QRadioButton(u8("Печать листами")), "to_printer");
-    m_toPdf = named(new QRadioButton(u8("Один файл PDF")), "to_pdf");
+    m_toFiles = named(new QRadioButton(tr("Файлы изображений")), "to_files");
+    m_toPrinter = named(new QRadioButton(tr("Печать листами")), "to_printer");
+    m_toPdf = named(new QRadioButton(tr("Один файл PDF")), "to_pdf");
     m_toFiles->setChecked(true);
     m_format = named(new QComboBox, "format");
     m_format->addItems({"PNG", "JPEG", "PDF", "BMP"}); // in the export dialog's order
@@ -185,30 +200,30 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_dpi->addItem(QString::number(dpi));
     m_dpi->setCurrentText(QString::number(kDefaultExportDpi));
     m_folder = named(new QLineEdit, "out_dir");
-    m_folder->setPlaceholderText(u8("папка для файлов"));
+    m_folder->setPlaceholderText(tr("папка для файлов"));
     auto *choose = named(new QPushButton(u8("…")), "choose_dir");
-    choose->setToolTip(u8("Выбрать папку"));
+    choose->setToolTip(tr("Выбрать папку"));
     choose->setMaximumWidth(32);
     m_perSheet = named(new QComboBox, "sheet_count");
     m_perSheet->addItems({"1", "2", "3", "4"});
     m_perSheet->setCurrentIndex(3);
-    m_writeSent = named(new QCheckBox(u8("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
+    m_writeSent = named(new QCheckBox(tr("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
     m_via = named(new QComboBox, "sent_via");
-    m_via->addItem(u8("способ отправки не указывать"));
+    m_via->addItem(tr("способ отправки не указывать"));
     for (const QslRoute &route : kQslRoutes)
-        m_via->addItem(u8(route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)), QLatin1String(route.code));
-    m_via->setToolTip(u8("QSL_SENT_VIA в файле отправленных QSL"));
+        m_via->addItem(QCoreApplication::translate("QslRoute", route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)), QLatin1String(route.code));
+    m_via->setToolTip(tr("QSL_SENT_VIA в файле отправленных QSL"));
 
     grid->addWidget(m_toFiles, 0, 0);
-    grid->addWidget(new QLabel(u8("Формат")), 0, 1);
+    grid->addWidget(new QLabel(tr("Формат")), 0, 1);
     grid->addWidget(m_format, 0, 2);
-    grid->addWidget(new QLabel(u8("Разрешение, dpi")), 0, 3);
+    grid->addWidget(new QLabel(tr("Разрешение, dpi")), 0, 3);
     grid->addWidget(m_dpi, 0, 4);
-    grid->addWidget(new QLabel(u8("Папка")), 1, 1);
+    grid->addWidget(new QLabel(tr("Папка")), 1, 1);
     grid->addWidget(m_folder, 1, 2, 1, 3);
     grid->addWidget(choose, 1, 5);
     grid->addWidget(m_toPrinter, 2, 0);
-    grid->addWidget(new QLabel(u8("Карточек на листе")), 2, 1);
+    grid->addWidget(new QLabel(tr("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
     grid->addWidget(m_writeSent, 4, 0, 1, 4);
@@ -219,10 +234,10 @@ void BatchWindow::buildControls(const AdifResult &log)
     auto *bottom = new QHBoxLayout;
     m_progress = named(new QProgressBar, "progress");
     m_progress->setValue(0);
-    m_run = named(new QPushButton(u8("Создать")), "run");
-    m_cancel = named(new QPushButton(u8("Отмена")), "cancel");
+    m_run = named(new QPushButton(tr("Создать")), "run");
+    m_cancel = named(new QPushButton(tr("Отмена")), "cancel");
     m_cancel->setEnabled(false);
-    auto *close = named(new QPushButton(u8("Закрыть")), "close");
+    auto *close = named(new QPushButton(tr("Закрыть")), "close");
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_run);
     bottom->addWidget(m_cancel);
@@ -238,7 +253,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_via->setEnabled(false);
     if (!m_unusable.isEmpty()) {
         // A log the program cannot use: said at once, and nothing to run.
-        m_summary->setText(u8("Карточки по этому файлу сделать нельзя: %1.").arg(m_unusable));
+        m_summary->setText(tr("Карточки по этому файлу сделать нельзя: %1.").arg(m_unusable));
         m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
         m_run->setEnabled(false);
         m_settings.removeAll(m_run);
@@ -286,7 +301,7 @@ void BatchWindow::showPreview()
     const QVector<qsizetype> shown = current.isValid() ? m_model->shownAt(current.row()) : QVector<qsizetype>();
     if (shown.isEmpty() || !m_design) {
         m_preview->setPixmap(QPixmap());
-        m_preview->setText(u8("Нет выбранного QSO"));
+        m_preview->setText(tr("Нет выбранного QSO"));
         return;
     }
     const CardDesign design = m_design();
@@ -371,7 +386,7 @@ void BatchWindow::showCounts()
     qsizetype cards = chosen.size();
     if (m_perCall->isChecked() && m_design)
         cards = groupContacts(m_model->log(), chosen, Grouping::PerCall, m_design().project.second_row_on != 0).size();
-    m_counts->setText(u8("Показано QSO: %1, отмечено: %2, будет карточек: %3")
+    m_counts->setText(tr("Показано QSO: %1, отмечено: %2, будет карточек: %3")
                           .arg(m_model->rowCount())
                           .arg(m_model->checkedShown())
                           .arg(cards));
@@ -379,7 +394,7 @@ void BatchWindow::showCounts()
 
 void BatchWindow::chooseFolder()
 {
-    const QString dir = m_ctx.prompts->folder(this, u8("Папка для карточек"), m_folder->text());
+    const QString dir = m_ctx.prompts->folder(this, tr("Папка для карточек"), m_folder->text());
     if (!dir.isEmpty())
         m_folder->setText(QDir::toNativeSeparators(dir));
 }
@@ -402,7 +417,7 @@ void BatchWindow::cancel()
         return;
     m_stop = true;
     m_cancel->setEnabled(false);
-    m_summary->setText(u8("Остановка после текущей карточки…"));
+    m_summary->setText(tr("Остановка после текущей карточки…"));
 }
 
 void BatchWindow::run()
@@ -411,11 +426,11 @@ void BatchWindow::run()
         return;
     Prompts &ask = *m_ctx.prompts;
     const auto tell = [this, &ask](const QString &text) {
-        ask.message(this, u8("Карточки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
+        ask.message(this, tr("Карточки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
     };
     const QVector<qsizetype> chosen = m_model->chosen();
     if (chosen.isEmpty()) {
-        tell(u8("Не отмечено ни одного QSO."));
+        tell(tr("Не отмечено ни одного QSO."));
         return;
     }
     auto plan = std::make_shared<BatchPlan>();
@@ -434,43 +449,43 @@ void BatchWindow::run()
     if (out == Output::Files) {
         const QString folder = QDir::fromNativeSeparators(m_folder->text().trimmed());
         if (folder.isEmpty()) {
-            tell(u8("Укажите папку для файлов карточек."));
+            tell(tr("Укажите папку для файлов карточек."));
             return;
         }
         const ExportFormat format = *exportFormatFor(m_format->currentText());
         const QStringList existing = existingCardFiles(plan->log, plan->cards, format, folder);
         if (!existing.isEmpty()
-            && !ask.message(this, u8("Карточки по логу"),
-                            u8("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
+            && !ask.message(this, tr("Карточки по логу"),
+                            tr("В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?")
                                 .arg(existing.size())
                                 .arg(existing.first()),
                             MessageIcon::Question, MessageButtons::OkCancel))
             return;
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
-            tell(u8("В папку %1 нельзя записать файлы.").arg(QDir::toNativeSeparators(folder)));
+            tell(tr("В папку %1 нельзя записать файлы.").arg(QDir::toNativeSeparators(folder)));
             return;
         }
-        where = u8("в папке %1").arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
+        where = tr("в папке %1").arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
         work = [plan, folder, format, dpi](const BatchProgress &p) {
             return writeCardImages(*plan, folder, format, dpi, p);
         };
     } else if (out == Output::Pdf) {
-        const QString path = ask.saveFile(this, {u8("Карточки в PDF"), u8("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
+        const QString path = ask.saveFile(this, {tr("Карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
         if (path.isEmpty())
             return;
-        where = u8("в файле %1").arg(QDir::toNativeSeparators(path));
+        where = tr("в файле %1").arg(QDir::toNativeSeparators(path));
         work = [plan, path](const BatchProgress &p) { return writeCardPdf(*plan, path, p); };
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            tell(u8("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
+            tell(tr("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
             return;
         }
         auto printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
         printer->setPageOrientation(QPageLayout::Landscape);
-        printer->setDocName(u8("Карточки QSL"));
+        printer->setDocName(tr("Карточки QSL"));
         const int perSheet = m_perSheet->currentText().toInt();
-        where = u8("на принтере %1").arg(info.printerName());
+        where = tr("на принтере %1").arg(info.printerName());
         work = [plan, printer, perSheet](const BatchProgress &p) {
             // Each sheet placed on the paper as "Печать" places it.
             PageWriter pages(*printer, printer->resolution());
@@ -492,12 +507,12 @@ void BatchWindow::run()
     saveChoices();
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
-        const QString sent = ask.saveFile(this, {u8("ADIF отправленных QSL"), u8("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
+        const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
         if (sent.isEmpty())
             return;
         if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()
             || (QFileInfo::exists(sent) && QFileInfo(sent).canonicalFilePath() == QFileInfo(m_logPath).canonicalFilePath())) {
-            tell(u8("Это файл самого лога. Отправленные QSL записываются в новый файл."));
+            tell(tr("Это файл самого лога. Отправленные QSL записываются в новый файл."));
             return;
         }
         m_sentPath = sent;
@@ -506,7 +521,7 @@ void BatchWindow::run()
     const int total = int(plan->cards.size());
     m_progress->setRange(0, total);
     m_progress->setValue(0);
-    m_summary->setText(u8("Создаётся карточек: %1…").arg(total));
+    m_summary->setText(tr("Создаётся карточек: %1…").arg(total));
     m_stop = false;
     setRunning(true);
     auto result = std::make_shared<BatchResult>();
@@ -557,28 +572,28 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
     m_model->markSent(r.carded);
     QStringList lines;
     if (r.error != BatchError::None)
-        lines << u8("Не удалось: %1").arg(batchErrorText(r));
-    lines << u8("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
+        lines << tr("Не удалось: %1").arg(batchErrorText(r));
+    lines << tr("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
     if (r.cancelled)
-        lines << u8("Остановлено по команде «Отмена».");
+        lines << tr("Остановлено по команде «Отмена».");
     if (!r.failed.isEmpty()) {
         QStringList failed;
         for (const FailedCard &f : r.failed)
             failed << failedCardText(f);
-        lines << u8("Не записано: %1").arg(failed.join(QStringLiteral("; ")));
+        lines << tr("Не записано: %1").arg(failed.join(QStringLiteral("; ")));
     }
     for (const QString &w : warnings)
         lines << w + u'.';
     if (m_skippedInLog > 0)
-        lines << u8("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
+        lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty()) {
         const QString sent = QDir::toNativeSeparators(m_sentPath);
         if (r.carded.isEmpty())
-            lines << u8("Файл отправленных QSL не записан: не сделано ни одной карточки.");
+            lines << tr("Файл отправленных QSL не записан: не сделано ни одной карточки.");
         else if (!sentError.isEmpty())
-            lines << u8("Файл отправленных QSL %1 не записан: %2").arg(sent, sentError);
+            lines << tr("Файл отправленных QSL %1 не записан: %2").arg(sent, sentError);
         else
-            lines << u8("Отправленные QSL записаны в %1.").arg(sent);
+            lines << tr("Отправленные QSL записаны в %1.").arg(sent);
     }
     m_summary->setText(lines.join(u'\n'));
     emit finished();
@@ -588,7 +603,7 @@ bool BatchWindow::stopRunFirst()
 {
     if (!m_thread)
         return true;
-    if (!m_ctx.prompts->message(this, u8("Карточки по логу"), u8("Прервать создание карточек?"), MessageIcon::Question,
+    if (!m_ctx.prompts->message(this, tr("Карточки по логу"), tr("Прервать создание карточек?"), MessageIcon::Question,
                                 MessageButtons::OkCancel))
         return false;
     m_stop = true;

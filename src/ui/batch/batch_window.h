@@ -83,6 +83,7 @@ private:
     DesignSource m_design;
     AppContext m_ctx;
     BatchContactsModel *m_model = nullptr;
+    QWidget *m_content = nullptr; // the scrolled page that holds every control
     QTableView *m_list = nullptr;
     QLineEdit *m_since = nullptr;
     QLineEdit *m_until = nullptr;

@@ -5,6 +5,7 @@
 #include "core/model/element_table.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,8 +16,6 @@
 namespace veltrano {
 
 namespace {
-QString u8(const char *s) { return QString::fromUtf8(s); }
-
 const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
 const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
 
@@ -106,21 +105,25 @@ protected:
     }
 };
 
+// The history's words, in the program's language.
+QString say(const char *text) { return QCoreApplication::translate("HistoryStep", text); }
+
 void showStep(QAction *a, const char *verb, const QString &step)
 {
-    a->setText(step.isEmpty() ? u8(verb) : u8(verb) + QStringLiteral(": ") + step);
+    const QString v = QCoreApplication::translate("UndoActions", verb);
+    a->setText(step.isEmpty() ? v : v + QStringLiteral(": ") + step);
 }
 } // namespace
 
-QString stepName(const char *verb, const QString &what) { return u8(verb) + QStringLiteral(": ") + what; }
+QString stepName(const char *verb, const QString &what) { return say(verb) + QStringLiteral(": ") + what; }
 
 QString elementName(int element)
 {
     const ElementSpec &s = elementTable()[std::size_t(element)];
     if (s.caption)
-        return u8(s.caption);
+        return QCoreApplication::translate("ElementTable", s.caption);
     // The four free lines stand captionless in the frame "Дополнительно", top to bottom.
-    return u8("Дополнительно %1").arg(element - index(ElementId::Extra1) + 1);
+    return say(QT_TRANSLATE_NOOP("HistoryStep", "Дополнительно %1")).arg(element - index(ElementId::Extra1) + 1);
 }
 
 QString logFieldName(int logIndex)
@@ -130,15 +133,15 @@ QString logFieldName(int logIndex)
     const LogFieldSpec &f = logFieldTable()[std::size_t(logIndex)];
     if (f.row == 0)
         return QStringLiteral("TO RADIO");
-    return QString::fromLatin1(kColumns[int(f.column)]) + u8(", %1-й QSO").arg(f.row);
+    return QString::fromLatin1(kColumns[int(f.column)]) + say(QT_TRANSLATE_NOOP("HistoryStep", ", %1-й QSO")).arg(f.row);
 }
 
 QString switchName(Switch s)
 {
     switch (s) {
     case Switch::LogOn: return QStringLiteral("LOG");
-    case Switch::SecondRowOn: return u8("2-й QSO");
-    case Switch::LogWhite: return u8("цвет LOG (Ч/Б)");
+    case Switch::SecondRowOn: return say(QT_TRANSLATE_NOOP("HistoryStep", "2-й QSO"));
+    case Switch::LogWhite: return say(QT_TRANSLATE_NOOP("HistoryStep", "цвет LOG (Ч/Б)"));
     }
     return {};
 }
@@ -151,8 +154,8 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent)
     a.undo->setShortcuts(kUndoKeys);
     a.redo->setShortcuts(kRedoKeys);
     const auto show = [a, &history] {
-        showStep(a.undo, "Отменить", history.undoText());
-        showStep(a.redo, "Повторить", history.redoText());
+        showStep(a.undo, QT_TRANSLATE_NOOP("UndoActions", "Отменить"), history.undoText());
+        showStep(a.redo, QT_TRANSLATE_NOOP("UndoActions", "Повторить"), history.redoText());
         a.undo->setEnabled(history.canUndo());
         a.redo->setEnabled(history.canRedo());
     };

@@ -1,6 +1,7 @@
 #include "ui/common/prompts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -113,10 +114,10 @@ Answer QtPrompts::askYesNoCancel(QWidget *parent, const QString &title, const QS
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
-    // Russian whatever Qt's own translations installed.
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("Да"));
-    box.button(QMessageBox::No)->setText(QString::fromUtf8("Нет"));
-    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("Отмена"));
+    // The program's language, even where Qt's own translation of its buttons is missing.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPrompts", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtPrompts", "Нет"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPrompts", "Отмена"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -2,6 +2,7 @@
 // Helpers every window uses: the twips of the layouts, centring on the screen, palette roles.
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 
 #include <initializer_list>
 
@@ -14,6 +15,10 @@ constexpr int twips(int t) { return (t + 7) / 15; }
 
 // Puts a window in the middle of its screen's available area.
 void centreOnScreen(QWidget *w);
+
+// `wanted`, but no larger than the window's screen leaves for it with its title bar and frame:
+// 800 x 600 logical pixels at 200 % on a 1600 x 1200 screen, say.
+QSize sizeWithinScreen(const QWidget *w, QSize wanted);
 
 // Sets colour roles of a widget in every colour group (enabled, inactive, disabled alike).
 void setRoleColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &c);

@@ -19,8 +19,6 @@
 namespace veltrano {
 
 namespace {
-QString u8(const char *s) { return QString::fromUtf8(s); }
-
 constexpr std::array<const char *, kBorderLineCount> kBorderNames = {"Line3", "Line2", "Line1", "Line4"};
 } // namespace
 
@@ -28,7 +26,7 @@ DesignerWindow::DesignerWindow(CardProject &project, CardHistory &history, AppCo
     : QWidget(parent), m_p(project), m_history(history), m_ctx(std::move(ctx)), m_card(CardComposition::initial())
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(u8("Конструктор"));
+    setWindowTitle(tr("Конструктор"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(535, 366);
     QPalette pal = palette();
@@ -100,7 +98,7 @@ void DesignerWindow::buildCard()
 
 void DesignerWindow::buildControls()
 {
-    auto *label11 = new QLabel(u8("Количество карточек на листе:"), this);
+    auto *label11 = new QLabel(tr("Количество карточек на листе:"), this);
     label11->setObjectName(QStringLiteral("Label11"));
     label11->setGeometry(16, 336, 113, 25);
     label11->setWordWrap(true);
@@ -120,24 +118,24 @@ void DesignerWindow::buildControls()
     m_combo1->setGeometry(128, 336, 41, 25);
 
     const auto addButton = [this](const char *name, const char *text, int left, const char *tip) {
-        auto *b = new QPushButton(u8(text), this);
+        auto *b = new QPushButton(tr(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, 336, 81, 25);
-        b->setToolTip(u8(tip));
+        b->setToolTip(tr(tip));
         return b;
     };
-    connect(addButton("Command4", "Сброс", 176, "Восстановить первоначальные положения надписей"),
+    connect(addButton("Command4", QT_TR_NOOP("Сброс"), 176, QT_TR_NOOP("Восстановить первоначальные положения надписей")),
             &QPushButton::clicked, this, [this] {
                 if (m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
-                                           u8("Уверены, что хотите восстановить исходный вид карточки?"),
+                                           tr("Уверены, что хотите восстановить исходный вид карточки?"),
                                            MessageIcon::None, MessageButtons::OkCancel))
                     emit resetRequested();
             });
-    connect(addButton("Command1", "Просмотр", 264, "Предварительный просмотр и печать"), &QPushButton::clicked,
+    connect(addButton("Command1", QT_TR_NOOP("Просмотр"), 264, QT_TR_NOOP("Предварительный просмотр и печать")), &QPushButton::clicked,
             this, [this] { m_output->preview(); });
-    connect(addButton("Command3", "Сохранить", 352, "Сохранить изображение одной карточки в BMP файл"),
+    connect(addButton("Command3", QT_TR_NOOP("Сохранить"), 352, QT_TR_NOOP("Сохранить изображение одной карточки в BMP файл")),
             &QPushButton::clicked, this, [this] { m_output->saveCard(); });
-    connect(addButton("Command2", "Закрыть", 440, "Закрыть с сохранением изменений"), &QPushButton::clicked, this,
+    connect(addButton("Command2", QT_TR_NOOP("Закрыть"), 440, QT_TR_NOOP("Закрыть с сохранением изменений")), &QPushButton::clicked, this,
             [this] { emit closeRequested(); });
 
     m_picture1 = new QLabel(this);
@@ -178,7 +176,7 @@ void DesignerWindow::showOffCard()
     for (int i = 0; i < kElementCount; ++i) {
         const bool cut = std::find(off.begin(), off.end(), ElementId(i)) != off.end();
         m_labels[std::size_t(i)]->setToolTip(
-            cut ? u8("Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.")
+            cut ? tr("Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.")
                 : QString());
     }
 }
@@ -211,7 +209,7 @@ void DesignerWindow::onMoved(int element, QPoint globalPos)
     const float top = float(client.y() + frame.y() - s.grabY);
     const QString label = QString::fromLatin1(s.label);
     // The history moves the label (showCardChange) as it records the move.
-    if (m_history.change(stepName("перемещение", elementName(element)),
+    if (m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "перемещение"), elementName(element)),
                          [element, left, top](CardProject &p) {
                              p.elements[std::size_t(element)].left = left;
                              p.elements[std::size_t(element)].top = top;

@@ -33,12 +33,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form5"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Справка"));
+    setWindowTitle(tr("Справка"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(10440), twips(5760));
 
-    auto *contents = new QGroupBox(QString::fromUtf8("Содержание"), this);
+    auto *contents = new QGroupBox(tr("Содержание"), this);
     contents->setObjectName(QStringLiteral("Frame1"));
     contents->setGeometry(twips(120), 0, twips(4095), twips(5655));
     contents->setFont(sansSerif(8.25, true));

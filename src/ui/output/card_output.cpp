@@ -7,6 +7,7 @@
 #include "ui/common/write_errors.h"
 #include "ui/output/preview_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
@@ -14,7 +15,7 @@
 namespace veltrano {
 
 namespace {
-constexpr const char *kBmpFilter = "Точечный рисунок (*.bmp)|*.bmp";
+constexpr const char *kBmpFilter = QT_TRANSLATE_NOOP("CardOutput", "Точечный рисунок (*.bmp)|*.bmp");
 } // namespace
 
 QString saveBmp(const QImage &image, const QString &path)
@@ -72,7 +73,7 @@ bool CardOutput::GetShot()
         m_preview->sheetRewritten(m_sheet, m_printed);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось записать временный файл листа ")
+                               QCoreApplication::translate("CardOutput", "Не удалось записать временный файл листа ")
                                    + QDir::toNativeSeparators(sheetFilePath()) + QStringLiteral(": ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
         return false;
@@ -100,13 +101,13 @@ void CardOutput::saveCard()
     m_owner->repaint();
     GetShot();
     const QString path =
-        m_ctx.prompts->saveFile(m_owner, {QString(), QString::fromUtf8(kBmpFilter), QStringLiteral("bmp"), {}});
+        m_ctx.prompts->saveFile(m_owner, {QString(), QCoreApplication::translate("CardOutput", kBmpFilter), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_card, path);
     if (!error.isEmpty())
         m_ctx.prompts->message(m_owner, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось сохранить изображение карточки: ") + error,
+                               QCoreApplication::translate("CardOutput", "Не удалось сохранить изображение карточки: ") + error,
                                MessageIcon::Warning, MessageButtons::Ok);
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/save_file.h"
 #include "ui/common/write_errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,8 +17,8 @@ namespace {
 // In the order of the dialog's filters.
 constexpr std::array<ExportFormat, 4> kFilterFormats = {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::Pdf,
                                                         ExportFormat::Bmp};
-constexpr const char *kFilters = "PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|"
-                                 "PDF-документ (*.pdf)|*.pdf|Точечный рисунок (*.bmp)|*.bmp";
+constexpr const char *kFilters = QT_TRANSLATE_NOOP("ExportDialogs", "PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|"
+                                 "PDF-документ (*.pdf)|*.pdf|Точечный рисунок (*.bmp)|*.bmp");
 
 int filterOf(ExportFormat format)
 {
@@ -43,9 +44,10 @@ QString ExportDialogs::exportSheetFile(QWidget *parent, const CardComposition &c
 QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, bool sheet,
                                   const QString &cardsPerSheet)
 {
-    const QString title = QString::fromUtf8(sheet ? "Экспорт листа" : "Экспорт карточки");
+    const QString title = sheet ? QCoreApplication::translate("ExportDialogs", "Экспорт листа")
+                                : QCoreApplication::translate("ExportDialogs", "Экспорт карточки");
     const SavedFile chosen = m_ctx.prompts->saveFileAs(
-        parent, {title, QString::fromUtf8(kFilters), exportSuffix(m_format), m_folder, filterOf(m_format)});
+        parent, {title, QCoreApplication::translate("ExportDialogs", kFilters), exportSuffix(m_format), m_folder, filterOf(m_format)});
     if (chosen.path.isEmpty())
         return {};
     QString path = chosen.path;
@@ -60,7 +62,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
         // The dialog asked about the name without the suffix only.
         if (QFileInfo::exists(path)
             && !m_ctx.prompts->message(parent, title,
-                                       QString::fromUtf8("Файл %1 уже существует.\nЗаменить его?")
+                                       QCoreApplication::translate("ExportDialogs", "Файл %1 уже существует.\nЗаменить его?")
                                            .arg(QDir::toNativeSeparators(path)),
                                        MessageIcon::Question, MessageButtons::OkCancel))
             return {};
@@ -78,7 +80,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
             items << dpiText(r);
         }
         const std::optional<QString> item = m_ctx.prompts->chooseItem(
-            parent, QString::fromUtf8("Разрешение"), QString::fromUtf8("Разрешение рисунка:"), items, current);
+            parent, QCoreApplication::translate("ExportDialogs", "Разрешение"), QCoreApplication::translate("ExportDialogs", "Разрешение рисунка:"), items, current);
         if (!item)
             return {};
         dpi = item->section(u' ', 0, 0).toInt();
@@ -92,7 +94,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
         file.ok() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : exportErrorText(file.error, file.detail);
     if (!error.isEmpty()) {
         m_ctx.prompts->message(parent, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось экспортировать в файл %1: %2")
+                               QCoreApplication::translate("ExportDialogs", "Не удалось экспортировать в файл %1: %2")
                                    .arg(QDir::toNativeSeparators(path), error),
                                MessageIcon::Warning, MessageButtons::Ok);
         return {};

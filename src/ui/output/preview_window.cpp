@@ -48,7 +48,7 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Печать"));
+    setWindowTitle(tr("Печать"));
     resize(twips(11055), twips(7575));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, resolveColour(kAppWorkspace));
@@ -68,13 +68,13 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
     QPalette fp = m_frame1->palette();
     fp.setColor(QPalette::Window, resolveColour(kSystemColourBase + 15));
     m_frame1->setPalette(fp);
-    auto *print = new QPushButton(QString::fromUtf8("Печать"), m_frame1);
+    auto *print = new QPushButton(tr("Печать"), m_frame1);
     print->setObjectName(QStringLiteral("Command1"));
     print->setGeometry(twips(480), twips(240), twips(1095), twips(375));
-    auto *save = new QPushButton(QString::fromUtf8("Сохранить"), m_frame1);
+    auto *save = new QPushButton(tr("Сохранить"), m_frame1);
     save->setObjectName(QStringLiteral("Command3"));
     save->setGeometry(twips(1800), twips(240), twips(1095), twips(375));
-    save->setToolTip(QString::fromUtf8("Сохранить лист в BMP файл"));
+    save->setToolTip(tr("Сохранить лист в BMP файл"));
     m_combo1 = new QComboBox(m_frame1);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
@@ -156,14 +156,28 @@ void PreviewWindow::paintEvent(QPaintEvent *e)
     if (!m_shownSheet || *m_shownSheet != stamp) {
         const QImage img(file.filePath());
         if (!img.isNull()) {
-            m_image1->setPixmap(QPixmap::fromImage(img));
+            m_image1->setPixmap(sheetPixmap(img));
             m_shownSheet = stamp;
         }
     }
-    // Without stretching the box takes the picture's own size again.
-    if (!m_stretch && !m_image1->pixmap().isNull() && m_image1->size() != m_image1->pixmap().size())
-        m_image1->resize(m_image1->pixmap().size());
+    // Without stretching the box takes the picture's own size again (in the window's units).
+    const QSize own = m_image1->pixmap().deviceIndependentSize().toSize();
+    if (!m_stretch && !m_image1->pixmap().isNull() && m_image1->size() != own)
+        m_image1->resize(own);
     QWidget::paintEvent(e);
+}
+
+QPixmap PreviewWindow::sheetPixmap(const QImage &file) const
+{
+    // A screen of more pixels than 96 dpi (200 % scale) would show the file's pixels enlarged and
+    // soft beside the sharp designer: the same sheet is drawn again at the screen's resolution,
+    // from the composition the file was made of.
+    const qreal dpr = devicePixelRatioF();
+    if (dpr <= 1.0 || cardSlots(m_printed.cardsPerSheet).isEmpty())
+        return QPixmap::fromImage(file);
+    QImage sharp = renderSheet(m_printed.card, m_printed.cardsPerSheet, 96.0 * dpr);
+    sharp.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(sharp);
 }
 
 void PreviewWindow::sheetRewritten(const QImage &sheet, const PrintedSheet &printed)
@@ -216,19 +230,19 @@ void PreviewWindow::printSheet()
 {
     const QString error = printOnDefaultPrinter(m_printed);
     if (!error.isEmpty())
-        m_ctx.prompts->message(this, QString::fromUtf8("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
+        m_ctx.prompts->message(this, tr("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void PreviewWindow::saveSheet()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {QString(), QString::fromUtf8("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
+        this, {QString(), tr("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_sheet, path);
     if (!error.isEmpty())
         m_ctx.prompts->message(this, QStringLiteral("Veltrano"),
-                               QString::fromUtf8("Не удалось сохранить лист: ") + error, MessageIcon::Warning,
+                               tr("Не удалось сохранить лист: ") + error, MessageIcon::Warning,
                                MessageButtons::Ok);
 }
 

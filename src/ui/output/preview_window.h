@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -50,6 +51,7 @@ protected:
 private:
     void layoutControls(bool onResize);
     void setImageSize(double widthCm, double heightCm);
+    QPixmap sheetPixmap(const QImage &file) const;
 
     QImage m_sheet;
     PrintedSheet m_printed;

@@ -1,0 +1,1897 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AdifReader</name>
+    <message>
+        <source>файл не читается: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл и не лог ADIF</source>
+        <translation>it is not a text file, not an ADIF log</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ни одна запись лога не годится (записей без позывного или с испорченным полем: %1)</source>
+        <translation>no record of the log can be used (records without a call sign or with a broken field: %1)</translation>
+    </message>
+    <message>
+        <source>в логе только заголовок, QSO нет</source>
+        <translation>the log has only a header, no QSO</translation>
+    </message>
+    <message>
+        <source>в файле нет записей ADIF</source>
+        <translation>the file holds no ADIF records</translation>
+    </message>
+</context>
+<context>
+    <name>CardComposition</name>
+    <message>
+        <source>Дополнительно %1</source>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source>Текст «%1» выходит за край карточки</source>
+        <translation>The text &quot;%1&quot; runs off the card</translation>
+    </message>
+</context>
+<context>
+    <name>CardOutput</name>
+    <message>
+        <source>Точечный рисунок (*.bmp)|*.bmp</source>
+        <translation>Bitmap picture (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Не удалось записать временный файл листа </source>
+        <translation>Could not write the temporary sheet file </translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить изображение карточки: </source>
+        <translation>Could not save the card&apos;s picture: </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Veltrano, генератор QSL карточек.</source>
+        <translation>Veltrano, a QSL card designer.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Print this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию и используемые папки.</source>
+        <translation>Print the version and the folders in use.</translation>
+    </message>
+    <message>
+        <source>Нарисовать карточку проекта --project в файл FILE без окна; формат следует расширению FILE (.png, .jpg, .pdf, .bmp).</source>
+        <translation>Draw the card of --project into FILE, without a window; the format follows FILE&apos;s suffix (.png, .jpg, .pdf, .bmp).</translation>
+    </message>
+    <message>
+        <source>Проект карточки, которую нарисовать или по которой сделать карточки лога.</source>
+        <translation>The card project to draw, or to make the cards of a log with.</translation>
+    </message>
+    <message>
+        <source>Разрешение файлов изображений, от %1 до %2 (по умолчанию %3).</source>
+        <translation>Resolution of image files, %1 to %2 (default %3).</translation>
+    </message>
+    <message>
+        <source>Язык окон и сообщений: ru или en (по умолчанию выбранный в «Настройке», иначе язык системы).</source>
+        <translation>Language of the windows and messages: ru or en (by default the one chosen in &quot;Settings&quot;, else the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>Проект карточки, который открыть.</source>
+        <translation>Card project to open.</translation>
+    </message>
+    <message>
+        <source>--lang: ru или en.</source>
+        <translation>--lang: ru or en.</translation>
+    </message>
+    <message>
+        <source>Открыть можно только один файл проекта за раз.</source>
+        <translation>Only one project file can be opened at a time.</translation>
+    </message>
+    <message>
+        <source>--export и --sheet не сочетаются с --cards.</source>
+        <translation>--export and --sheet do not go with --cards.</translation>
+    </message>
+    <message>
+        <source>--cards берёт оформление из --project, а не из открываемого файла.</source>
+        <translation>--cards takes its design from --project, not as a file to open.</translation>
+    </message>
+    <message>
+        <source>--project, --dpi и --sheet используются только с --export или --cards.</source>
+        <translation>--project, --dpi and --sheet go with --export or --cards.</translation>
+    </message>
+    <message>
+        <source>--export берёт проект из --project, а не из открываемого файла.</source>
+        <translation>--export takes its project from --project, not as a file to open.</translation>
+    </message>
+    <message>
+        <source>--export требует имя файла, в который писать.</source>
+        <translation>--export needs the name of the file to write.</translation>
+    </message>
+    <message>
+        <source>--export требует --project CARD.qso.</source>
+        <translation>--export needs --project CARD.qso.</translation>
+    </message>
+    <message>
+        <source>--dpi должно быть целым числом от %1 до %2.</source>
+        <translation>--dpi must be a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>--sheet должно быть 1, 2, 3 или 4.</source>
+        <translation>--sheet must be 1, 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>не установлен</source>
+        <translation>not installed</translation>
+    </message>
+    <message>
+        <source>папки: %1
+</source>
+        <translation>folders: %1
+</translation>
+    </message>
+    <message>
+        <source>рядом с программой</source>
+        <translation>beside the program</translation>
+    </message>
+    <message>
+        <source>у пользователя</source>
+        <translation>per user</translation>
+    </message>
+    <message>
+        <source>настройки: %1
+</source>
+        <translation>settings: %1
+</translation>
+    </message>
+    <message>
+        <source>временный лист: %1
+</source>
+        <translation>temporary sheet: %1
+</translation>
+    </message>
+    <message>
+        <source>диалоги файлов открываются в: %1
+</source>
+        <translation>file dialogs start in: %1
+</translation>
+    </message>
+    <message>
+        <source>ярлык в меню: %1
+</source>
+        <translation>desktop entry: %1
+</translation>
+    </message>
+    <message>
+        <source>значок: %1
+</source>
+        <translation>icon: %1
+</translation>
+    </message>
+    <message>
+        <source>Сделать карточку на каждое QSO лога ADIF (без окна).</source>
+        <translation>Make a card for each contact of an ADIF log (no window).</translation>
+    </message>
+    <message>
+        <source>Папка для файлов карточек (создаётся, если её нет).</source>
+        <translation>Folder for the card files (made when missing).</translation>
+    </message>
+    <message>
+        <source>png, jpg, bmp или pdf (по умолчанию png).</source>
+        <translation>png, jpg, bmp or pdf (default png).</translation>
+    </message>
+    <message>
+        <source>Одна карточка на позывной, до двух QSO на ней.</source>
+        <translation>One card per call sign, up to two contacts on it.</translation>
+    </message>
+    <message>
+        <source>Только QSO с этой даты включительно.</source>
+        <translation>Only contacts on or after this date.</translation>
+    </message>
+    <message>
+        <source>Только QSO по эту дату включительно.</source>
+        <translation>Only contacts on or before this date.</translation>
+    </message>
+    <message>
+        <source>Только QSO на этом диапазоне (20M, 2M, 70CM...).</source>
+        <translation>Only contacts on this band (20M, 2M, 70CM...).</translation>
+    </message>
+    <message>
+        <source>Заменять уже существующие файлы карточек (и файл ADIF отправленных).</source>
+        <translation>Replace card files (and the sent ADIF file) that exist already.</translation>
+    </message>
+    <message>
+        <source>--%1 используется только с --cards.</source>
+        <translation>--%1 is used only with --cards.</translation>
+    </message>
+    <message>
+        <source>--cards требует --project CARD.qso.</source>
+        <translation>--cards needs --project CARD.qso.</translation>
+    </message>
+    <message>
+        <source>--cards требует --out DIR.</source>
+        <translation>--cards needs --out DIR.</translation>
+    </message>
+    <message>
+        <source>--format должен быть png, jpg, bmp или pdf, а не &quot;%1&quot;.</source>
+        <translation>--format must be png, jpg, bmp or pdf, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--dpi должно быть целым числом от %1 до %2, а не &quot;%3&quot;.</source>
+        <translation>--dpi must be a whole number from %1 to %2, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>--%1 должно быть датой в виде ГГГГММДД, а не &quot;%2&quot;.</source>
+        <translation>--%1 must be a date as YYYYMMDD, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать проект %1: %2</source>
+        <translation>cannot read the project %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 не проект карточки (старый формат или повреждённый файл).</source>
+        <translation>%1 is not a card project (an old format or a damaged file).</translation>
+    </message>
+    <message>
+        <source>veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.
+</source>
+        <translation>veltrano: the background picture %1 was not read (%2): the cards have none.
+</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать лог %1: %2</source>
+        <translation>cannot read the log %1: %2</translation>
+    </message>
+    <message>
+        <source>чтение лога:</source>
+        <translation>reading the log:</translation>
+    </message>
+    <message>
+        <source>--sent-adif указывает на сам лог (%1); укажите новый файл.</source>
+        <translation>--sent-adif names the log itself (%1); give a new file.</translation>
+    </message>
+    <message>
+        <source>%1 уже существует; --overwrite заменит его.</source>
+        <translation>%1 exists already; --overwrite replaces it.</translation>
+    </message>
+    <message>
+        <source>в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.</source>
+        <translation>%1 card file(s) exist already in %2 (%3); --overwrite replaces them.</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку вывода %1.</source>
+        <translation>cannot make the output folder %1.</translation>
+    </message>
+    <message>
+        <source>в папку вывода %1 нельзя записать файлы.</source>
+        <translation>cannot write into the output folder %1.</translation>
+    </message>
+    <message>
+        <source>карточка</source>
+        <translation>card</translation>
+    </message>
+    <message>
+        <source>veltrano: не записано: %1
+</source>
+        <translation>veltrano: not written: %1
+</translation>
+    </message>
+    <message>
+        <source>создано карточек: %1 в %2</source>
+        <translation>%1 card(s) made in %2</translation>
+    </message>
+    <message>
+        <source>QSO отсеяно фильтрами: %1</source>
+        <translation>%1 contact(s) left out by the filters</translation>
+    </message>
+    <message>
+        <source>пропущено записей лога (без позывного или с испорченным полем): %1</source>
+        <translation>%1 log record(s) skipped (no call sign or a broken field)</translation>
+    </message>
+    <message>
+        <source>не удалось сделать карточек: %1</source>
+        <translation>%1 card(s) failed</translation>
+    </message>
+    <message>
+        <source>отправленные QSO записаны в %1</source>
+        <translation>sent contacts in %1</translation>
+    </message>
+    <message>
+        <source>неизвестный формат; имя должно оканчиваться на .png, .jpg, .pdf или .bmp</source>
+        <translation>unknown format; the name must end in .png, .jpg, .pdf or .bmp</translation>
+    </message>
+    <message>
+        <source>не проект карточки или повреждённый файл</source>
+        <translation>not a card project, or a damaged one</translation>
+    </message>
+    <message>
+        <source>фоновый рисунок пропущен: </source>
+        <translation>background picture left out: </translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл и не лог ADIF</source>
+        <translation>it is not a text file, not an ADIF log</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ни одна из его записей (%1) не годится (нет позывного или испорчено поле)</source>
+        <translation>none of its %1 record(s) can be used (no call sign or a broken field)</translation>
+    </message>
+    <message>
+        <source>в логе есть заголовок, но нет ни одного QSO</source>
+        <translation>the log has a header but no contacts</translation>
+    </message>
+    <message>
+        <source>в нём нет записей ADIF</source>
+        <translation>it holds no ADIF records</translation>
+    </message>
+    <message>
+        <source>Только QSO этим видом связи (его MODE или SUBMODE: CW, SSB, FT8, FT4...).</source>
+        <translation>Only contacts in this mode (its MODE or SUBMODE: CW, SSB, FT8, FT4...).</translation>
+    </message>
+    <message>
+        <source>Только QSO, позывной которых содержит этот текст (в любом регистре).</source>
+        <translation>Only contacts whose call sign contains this text (any case).</translation>
+    </message>
+    <message>
+        <source>Пропустить QSO, у которых QSL_SENT равно Y (отправлена) или I (не отправлять); N, R, Q и пустое остаются.</source>
+        <translation>Leave out contacts whose QSL_SENT is Y (sent) or I (ignore); N, R, Q and none stay in.</translation>
+    </message>
+    <message>
+        <source>Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot;.</source>
+        <translation>The date on the card: DD.MM.YY (default), DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot;.</translation>
+    </message>
+    <message>
+        <source>Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF.</source>
+        <translation>Write the log&apos;s records of the contacts that got a card, every field kept, marked sent (QSL_SENT Y, QSLSDATE today), to this new ADIF file.</translation>
+    </message>
+    <message>
+        <source>С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно).</source>
+        <translation>With --sent-adif: the route the cards go by, QSL_SENT_VIA B (bureau), D (direct) or E (electronic).</translation>
+    </message>
+    <message>
+        <source>--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot;, а не &quot;%1&quot;.</source>
+        <translation>--date-format must be DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot;, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--via должен быть B (через бюро), D (напрямую) или E (электронно), а не &quot;%1&quot;.</source>
+        <translation>--via must be B (bureau), D (direct) or E (electronic), not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--via используется только с --sent-adif FILE.</source>
+        <translation>--via goes with --sent-adif FILE.</translation>
+    </message>
+    <message>
+        <source>отправленные QSO не удалось записать в %1</source>
+        <translation>the sent contacts could not be written to %1</translation>
+    </message>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись туда</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>диск или носитель доступен только для чтения</source>
+        <translation>the disk or medium is read-only</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>файл PDF не удалось начать</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>нет кодировщика %1</source>
+        <translation>no %1 encoder</translation>
+    </message>
+    <message>
+        <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). С --labels: лист наклеек, его фирма и номер, как их называет база наклеек (&quot;Avery L7160&quot;), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах.</source>
+        <translation>Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label sheet, its brand and part as the label database names it (&quot;Avery L7160&quot;), or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres.</translation>
+    </message>
+    <message>
+        <source>--labels не открывает файл проекта.</source>
+        <translation>--labels takes no project file to open.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; не понято: укажите paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах, каждое по разу</source>
+        <translation>&quot;%1&quot; is not understood: give paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres, each once</translation>
+    </message>
+    <message>
+        <source>%1=%2 не два числа вида WxH%3</source>
+        <translation>%1=%2 is not two numbers as WxH%3</translation>
+    </message>
+    <message>
+        <source> (целые)</source>
+        <translation> (whole numbers)</translation>
+    </message>
+    <message>
+        <source>поля должны быть не меньше 0 мм</source>
+        <translation>the margins must be 0 or more millimetres</translation>
+    </message>
+    <message>
+        <source>%1 должно быть больше 0 (а бумага не больше 2000 мм)</source>
+        <translation>the %1 must be more than 0 (and a paper at most 2000 mm)</translation>
+    </message>
+    <message>
+        <source>не больше 100 столбцов и 100 строк</source>
+        <translation>at most 100 columns and 100 rows</translation>
+    </message>
+    <message>
+        <source>шаг должен быть не меньше наклейки, иначе наклейки налезут друг на друга</source>
+        <translation>the pitch must be at least the label&apos;s size, or labels would overlap</translation>
+    </message>
+    <message>
+        <source>наклейки выходят за край бумаги (поле + шаги + наклейка больше бумаги)</source>
+        <translation>the labels run off the paper (margin + pitches + label is larger than the paper)</translation>
+    </message>
+    <message>
+        <source>Сделать наклейки для QSO лога ADIF, один PDF размером с лист наклеек (без окна); с --sheet, --out FILE.pdf и фильтрами --cards.</source>
+        <translation>Make mailing labels for the contacts of an ADIF log, one PDF at the label sheet&apos;s size (no window); with --sheet, --out FILE.pdf and the filters of --cards.</translation>
+    </message>
+    <message>
+        <source>С --labels: начать с наклейки N первого листа (начатый лист).</source>
+        <translation>With --labels: begin at label N of the first sheet (a sheet partly used).</translation>
+    </message>
+    <message>
+        <source>С --labels --per-call: до N QSO на одной наклейке, от 1 до 20 (по умолчанию 4).</source>
+        <translation>With --labels --per-call: up to N contacts on one label, 1 to 20 (default 4).</translation>
+    </message>
+    <message>
+        <source>С --labels: log (порядок лога, по умолчанию) или call (по позывному, как сортирует бюро).</source>
+        <translation>With --labels: log (the log&apos;s order, default) or call (by call sign, as bureaus sort).</translation>
+    </message>
+    <message>
+        <source>С --labels: log (TNX QSL, где QSL_RCVD в логе равно Y, иначе PSE QSL; по умолчанию), pse или tnx.</source>
+        <translation>With --labels: log (TNX QSL where the log&apos;s QSL_RCVD is Y, else PSE QSL; default), pse or tnx.</translation>
+    </message>
+    <message>
+        <source>С --labels: частота в МГц вместо диапазона.</source>
+        <translation>With --labels: the frequency in MHz instead of the band.</translation>
+    </message>
+    <message>
+        <source>С --labels: ваш позывной, мелко на каждой наклейке.</source>
+        <translation>With --labels: your own call sign, printed small on each label.</translation>
+    </message>
+    <message>
+        <source>--%1 используется только с --labels.</source>
+        <translation>--%1 is used only with --labels.</translation>
+    </message>
+    <message>
+        <source>--%1 не сочетается с --labels.</source>
+        <translation>--%1 does not go with --labels.</translation>
+    </message>
+    <message>
+        <source>--labels требует --sheet: лист наклеек (&quot;Avery L7160&quot;) или custom:....</source>
+        <translation>--labels needs --sheet, a label sheet (&quot;Avery L7160&quot;) or custom:....</translation>
+    </message>
+    <message>
+        <source>--labels требует --out FILE.pdf.</source>
+        <translation>--labels needs --out FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>--%1 должно быть целым числом от %2 до %3, а не &quot;%4&quot;.</source>
+        <translation>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>--per-label используется только с --per-call.</source>
+        <translation>--per-label goes with --per-call.</translation>
+    </message>
+    <message>
+        <source>--sort должен быть log или call, а не &quot;%1&quot;.</source>
+        <translation>--sort must be log or call, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--qsl должен быть log, pse или tnx, а не &quot;%1&quot;.</source>
+        <translation>--qsl must be log, pse or tnx, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>нет базы наклеек в %1 (её устанавливает пакет Debian glabels-data); укажите --sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP в миллиметрах.</source>
+        <translation>no label database in %1 (Debian&apos;s glabels-data package installs it); give --sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP in millimetres.</translation>
+    </message>
+    <message>
+        <source>в базе наклеек %2 нет листа &quot;%1&quot;%3.</source>
+        <translation>no label sheet &quot;%1&quot; in the label database %2%3.</translation>
+    </message>
+    <message>
+        <source> (похожие: %1)</source>
+        <translation> (near: %1)</translation>
+    </message>
+    <message>
+        <source>--start %1: на листе %2 всего наклеек: %3.</source>
+        <translation>--start %1: the sheet %2 has %3 labels.</translation>
+    </message>
+    <message>
+        <source>--out указывает на сам лог (%1); укажите новый файл.</source>
+        <translation>--out names the log itself (%1); give a new file.</translation>
+    </message>
+    <message>
+        <source>не удалось сделать наклейки из %1: %2.</source>
+        <translation>cannot make labels from %1: %2.</translation>
+    </message>
+    <message>
+        <source>veltrano: фильтры не оставили ни одного QSO из %1 в логе; %2 не записан.
+</source>
+        <translation>veltrano: the filters leave none of the log&apos;s %1 contact(s); %2 not written.
+</translation>
+    </message>
+    <message>
+        <source>не удалось сделать PDF наклеек.</source>
+        <translation>the labels&apos; PDF could not be made.</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>наклеек: %1, листов %3: %2, в %4</source>
+        <translation>%1 label(s) on %2 sheet(s) of %3 in %4</translation>
+    </message>
+    <message>
+        <source>не удалось сделать карточки из %1: %2.</source>
+        <translation>cannot make cards from %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementTable</name>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Оператор</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Регион</source>
+        <translation>Region</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>файл PDF не удалось начать</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>нет кодировщика %1</source>
+        <translation>no %1 encoder</translation>
+    </message>
+    <message>
+        <source>Принтер не принял задание.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>принтер не принял следующую страницу</source>
+        <translation>the printer refused a new page</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|PDF-документ (*.pdf)|*.pdf|Точечный рисунок (*.bmp)|*.bmp</source>
+        <translation>PNG picture (*.png)|*.png|JPEG picture (*.jpg)|*.jpg|PDF document (*.pdf)|*.pdf|Bitmap picture (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Экспорт листа</source>
+        <translation>Export sheet</translation>
+    </message>
+    <message>
+        <source>Экспорт карточки</source>
+        <translation>Export card</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже существует.
+Заменить его?</source>
+        <translation>The file %1 exists already.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Разрешение</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка:</source>
+        <translation>Picture resolution:</translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать в файл %1: %2</source>
+        <translation>Could not export to the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>УСТАНОВКА</source>
+        <translation>INSTALLATION</translation>
+    </message>
+    <message>
+        <source> УСТАНОВКА</source>
+        <translation> INSTALLATION</translation>
+    </message>
+    <message>
+        <source>1.Распакуйте содержимое архива в заранее созданную папку. </source>
+        <translation>1.Unpack the archive into a folder made beforehand. </translation>
+    </message>
+    <message>
+        <source>Например C:\Program Files\Veltrano</source>
+        <translation>For example C:\Program Files\Veltrano</translation>
+    </message>
+    <message>
+        <source>2.После установки программы запустите файл &quot;Veltrano&quot;</source>
+        <translation>2.Once the program is installed, run the file &quot;Veltrano&quot;</translation>
+    </message>
+    <message>
+        <source>ЗАПОЛНЕНИЕ И РЕДАКТИРОВАНИЕ ДАННЫХ</source>
+        <translation>FILLING IN AND EDITING THE DATA</translation>
+    </message>
+    <message>
+        <source>Очистите все окна данных от надписей (если они появятся при открытии программы)</source>
+        <translation>Clear every data box of its text (if any shows when the program opens)</translation>
+    </message>
+    <message>
+        <source>Заполните необходимые окна данных своими данными.</source>
+        <translation>Fill in the data boxes you need with your own data.</translation>
+    </message>
+    <message>
+        <source>Незаполненное окно данных на карточке не будет отражаться.</source>
+        <translation>A data box left empty does not show on the card.</translation>
+    </message>
+    <message>
+        <source>Выбор типа шрифта:</source>
+        <translation>Choosing the font face:</translation>
+    </message>
+    <message>
+        <source>-    	щелчок по выбранному окну</source>
+        <translation>-    	click the chosen box</translation>
+    </message>
+    <message>
+        <source>-	откройте &quot;ФОРМАТ&quot;  </source>
+        <translation>-	open &quot;FORMAT&quot;  </translation>
+    </message>
+    <message>
+        <source>-	выберите &quot;ШРИФТ ТЕКУЩЕГО ЭЛЕМЕНТА&quot;</source>
+        <translation>-	choose &quot;FONT OF THE CURRENT ELEMENT&quot;</translation>
+    </message>
+    <message>
+        <source>-	выберите шрифт и начертание, &quot;ОК&quot;</source>
+        <translation>-	choose the font and its style, &quot;OK&quot;</translation>
+    </message>
+    <message>
+        <source>Выбор размера шрифта:</source>
+        <translation>Choosing the font size:</translation>
+    </message>
+    <message>
+        <source>Выбор размера шрифта в квадратном окошке возле каждого окна данных</source>
+        <translation>Type the font size into the small square box beside each data box</translation>
+    </message>
+    <message>
+        <source>Выбор цвета шрифта:</source>
+        <translation>Choosing the font color:</translation>
+    </message>
+    <message>
+        <source>-	щелчок по выбранному окну</source>
+        <translation>-	click the chosen box</translation>
+    </message>
+    <message>
+        <source>-	выберите &quot;ЦВЕТ ТЕКУЩЕГО ЭЛЕМЕНТА&quot;</source>
+        <translation>-	choose &quot;COLOR OF THE CURRENT ELEMENT&quot;</translation>
+    </message>
+    <message>
+        <source>-	выберите цвет, &quot;ОК&quot;</source>
+        <translation>-	choose the color, &quot;OK&quot;</translation>
+    </message>
+    <message>
+        <source>Выбор фонового рисунка:</source>
+        <translation>Choosing the background picture:</translation>
+    </message>
+    <message>
+        <source>-	откройте &quot;ФОН&quot;  </source>
+        <translation>-	open &quot;BACKGROUND&quot;  </translation>
+    </message>
+    <message>
+        <source>-	выберите &quot;ФОНОВЫЙ РИСУНОК&quot;</source>
+        <translation>-	choose &quot;BACKGROUND PICTURE&quot;</translation>
+    </message>
+    <message>
+        <source>-	выбрать любой рисунок, находящийся в вашем компьютере</source>
+        <translation>-	choose any picture on your computer</translation>
+    </message>
+    <message>
+        <source>-	&quot;ВЫБРАТЬ&quot;, на экране фонового рисунка появится рисунок</source>
+        <translation>-	&quot;OPEN&quot;: the picture shows in the background picture box</translation>
+    </message>
+    <message>
+        <source>Удаление фонового рисунка:</source>
+        <translation>Removing the background picture:</translation>
+    </message>
+    <message>
+        <source>-	выберите &quot;УДАЛИТЬ РИСУНОК&quot;</source>
+        <translation>-	choose &quot;REMOVE PICTURE&quot;</translation>
+    </message>
+    <message>
+        <source>ИМЕНЕНИЕ ДИЗАЙНА КАРТОЧКИ</source>
+        <translation>CHANGING THE CARD&apos;S DESIGN</translation>
+    </message>
+    <message>
+        <source>Для просмотра QSL карточки нажмите кнопку </source>
+        <translation>To see the QSL card, press the button </translation>
+    </message>
+    <message>
+        <source>&quot;КОНСТРУКТОР&quot; под экраном фонового рисунка.</source>
+        <translation>&quot;DESIGNER&quot; under the background picture box.</translation>
+    </message>
+    <message>
+        <source>Для изменения положения надписи на QSL карточке, </source>
+        <translation>To move a text on the QSL card, </translation>
+    </message>
+    <message>
+        <source>нажмите на надпись ЛЕВОЙ  кнопкой мышки и не </source>
+        <translation>press the LEFT mouse button on the text and, </translation>
+    </message>
+    <message>
+        <source>отпуская ее перетаскиваем надпись на нужное место и </source>
+        <translation>holding it down, drag the text where you want it and </translation>
+    </message>
+    <message>
+        <source>отпускаем ЛЕВУЮ кнопку.</source>
+        <translation>release the LEFT button.</translation>
+    </message>
+    <message>
+        <source>ПРОСМОТР ПЕРЕД ПЕЧАТЬЮ</source>
+        <translation>PRINT PREVIEW</translation>
+    </message>
+    <message>
+        <source>После завершения конструирования QSL </source>
+        <translation>Once the QSL card is designed, </translation>
+    </message>
+    <message>
+        <source>карточки можно посмотреть как она выглядит на листе. </source>
+        <translation>you can see how it looks on the sheet. </translation>
+    </message>
+    <message>
+        <source>Для этого в окошке количество карточек на листе </source>
+        <translation>To do so, in the cards-per-sheet box </translation>
+    </message>
+    <message>
+        <source>выбираете количество от 1 до 4 и нажимаете кнопку </source>
+        <translation>choose a number from 1 to 4 and press the button </translation>
+    </message>
+    <message>
+        <source>&quot;ПРОСМОТР&quot;. Отсюда можно и распечатать карточку, </source>
+        <translation>&quot;PREVIEW&quot;. From there you can also print the card </translation>
+    </message>
+    <message>
+        <source>нажав кнопку &quot;ПЕЧАТЬ&quot;</source>
+        <translation>by pressing the button &quot;PRINT&quot;</translation>
+    </message>
+    <message>
+        <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ КАРТОЧКИ В ГРАФИЧЕСКИЙ ФАЙЛ</source>
+        <translation>SAVING THE CARD&apos;S PICTURE IN AN IMAGE FILE</translation>
+    </message>
+    <message>
+        <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ КАРТОЧКИ В </source>
+        <translation>SAVING THE CARD&apos;S PICTURE IN AN </translation>
+    </message>
+    <message>
+        <source>ГРАФИЧЕСКИЙ ФАЙЛ</source>
+        <translation>IMAGE FILE</translation>
+    </message>
+    <message>
+        <source>Программа позволяет сохранить вашу карточку в </source>
+        <translation>The program can save your card in </translation>
+    </message>
+    <message>
+        <source>графический файл (формат BMP), например, для </source>
+        <translation>an image file (BMP format), for instance for </translation>
+    </message>
+    <message>
+        <source>последующей отправки по электронной почте (E-QSL). </source>
+        <translation>sending it by e-mail later (E-QSL). </translation>
+    </message>
+    <message>
+        <source>Для этого, в режиме конструктора, нажмите на кнопку </source>
+        <translation>To do so, in the designer, press the button </translation>
+    </message>
+    <message>
+        <source>&quot;Сохранить&quot;, выберите папку для сохранения и </source>
+        <translation>&quot;Save&quot;, choose a folder to save into and </translation>
+    </message>
+    <message>
+        <source>сохраните карточку.</source>
+        <translation>save the card.</translation>
+    </message>
+    <message>
+        <source>Примечание: сохраненная таким образом карточка, не </source>
+        <translation>Note: a card saved this way cannot </translation>
+    </message>
+    <message>
+        <source>подлежит изменению в программе Veltrano.</source>
+        <translation>be changed in Veltrano.</translation>
+    </message>
+    <message>
+        <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ МАКЕТА ЛИСТА В ГРАФИЧЕСКИЙ ФАЙЛ</source>
+        <translation>SAVING THE SHEET&apos;S PICTURE IN AN IMAGE FILE</translation>
+    </message>
+    <message>
+        <source>СОХРАНЕНИЕ ИЗОБРАЖЕНИЯ МАКЕТА ЛИСТА В </source>
+        <translation>SAVING THE SHEET&apos;S PICTURE IN AN </translation>
+    </message>
+    <message>
+        <source>Программа позволяет сохранить макет листа, </source>
+        <translation>The program can save the sheet layout </translation>
+    </message>
+    <message>
+        <source>с размещенными на нем от 1-й до 4-х карточек. Для </source>
+        <translation>with 1 to 4 cards placed on it. To </translation>
+    </message>
+    <message>
+        <source>этого, в режиме &quot;Предварительный просмотр и печать&quot; </source>
+        <translation>do so, in &quot;Print preview and printing&quot; </translation>
+    </message>
+    <message>
+        <source>нажмите &quot;Сохранить&quot;, выберите папку для сохранения и </source>
+        <translation>press &quot;Save&quot;, choose a folder to save into and </translation>
+    </message>
+    <message>
+        <source>сохраните макет.</source>
+        <translation>save the layout.</translation>
+    </message>
+    <message>
+        <source>Примечание: сохраненный таким </source>
+        <translation>Note: a layout saved this </translation>
+    </message>
+    <message>
+        <source>образом макет, не подлежит изменению в программе </source>
+        <translation>way cannot be changed in </translation>
+    </message>
+    <message>
+        <source>СОХРАНЕНИЕ/ОТКРЫТИЕ ПРОЕКТА КАРТОЧКИ</source>
+        <translation>SAVING/OPENING A CARD PROJECT</translation>
+    </message>
+    <message>
+        <source>Сохраненную таким образом карточку, можно </source>
+        <translation>A card saved this way can </translation>
+    </message>
+    <message>
+        <source>измененить в программе Veltrano при её отркытии.</source>
+        <translation>be changed in Veltrano when you open it.</translation>
+    </message>
+    <message>
+        <source>Создайте папку &quot;Проект&quot; (допустим в папке </source>
+        <translation>Make a folder &quot;Project&quot; (say, in the folder </translation>
+    </message>
+    <message>
+        <source>Для сохранения сконструированной QSL </source>
+        <translation>To save the designed QSL </translation>
+    </message>
+    <message>
+        <source>карточки необходимо закрыть окно &quot;ПЕЧАТЬ&quot;, закрыть </source>
+        <translation>card, close the window &quot;PRINT&quot;, close </translation>
+    </message>
+    <message>
+        <source>окно &quot;КОНСТРУКТОР&quot; (кнопка &quot;ЗАКРЫТЬ&quot;).</source>
+        <translation>the window &quot;DESIGNER&quot; (button &quot;CLOSE&quot;).</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;ФАЙЛ&quot;, нажмите &quot;СОХРАНИТЬ </source>
+        <translation>Choose &quot;FILE&quot;, choose &quot;SAVE </translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ&quot; задайте имя проекта и сохраните его в папке </source>
+        <translation>PROJECT&quot;, give the project a name and save it in the folder </translation>
+    </message>
+    <message>
+        <source>&quot;ПРОЕКТ&quot;.</source>
+        <translation>&quot;PROJECT&quot;.</translation>
+    </message>
+    <message>
+        <source>Для открытия сохраненного проекта - &quot;ФАЙЛ&quot; - </source>
+        <translation>To open a saved project - &quot;FILE&quot; - </translation>
+    </message>
+    <message>
+        <source>&quot;ОТКРЫТЬ ПРОЕКТ&quot; - открыть папку &quot;ПРОЕКТ&quot; - </source>
+        <translation>&quot;OPEN PROJECT&quot; - open the folder &quot;PROJECT&quot; - </translation>
+    </message>
+    <message>
+        <source>выбрать нужный проект - &quot;ОТКРЫТЬ&quot;.</source>
+        <translation>choose the project - &quot;OPEN&quot;.</translation>
+    </message>
+    <message>
+        <source>РАЗНОЕ</source>
+        <translation>MISCELLANEOUS</translation>
+    </message>
+    <message>
+        <source>Если при просмотре будут видны не все </source>
+        <translation>If the preview does not show all of </translation>
+    </message>
+    <message>
+        <source>рамки карточки, то необходимо:</source>
+        <translation>the card&apos;s frame lines, then:</translation>
+    </message>
+    <message>
+        <source>Нажать &quot;ФАЙЛ&quot; - &quot;НАСТРОЙКА&quot; - выбрать </source>
+        <translation>Choose &quot;FILE&quot; - &quot;SETTINGS&quot; - choose </translation>
+    </message>
+    <message>
+        <source>СОВЕТЫ:</source>
+        <translation>TIPS:</translation>
+    </message>
+    <message>
+        <source>1. Для того чтобы ваша карточка отличалась </source>
+        <translation>1. To make your card stand out </translation>
+    </message>
+    <message>
+        <source>от других, используйте устаноавливаемые шрифты. Их </source>
+        <translation>from others, use fonts you install yourself. They </translation>
+    </message>
+    <message>
+        <source>можно скачать в интернете.</source>
+        <translation>can be downloaded from the internet.</translation>
+    </message>
+    <message>
+        <source>2.Для отпраки QSL карточки по интернет, сохраните её </source>
+        <translation>2.To send a QSL card over the internet, save it </translation>
+    </message>
+    <message>
+        <source>в графическом файле из режима &quot;Конструктор&quot;, затем </source>
+        <translation>in an image file from the &quot;Designer&quot;, then </translation>
+    </message>
+    <message>
+        <source>прикрепите к письму этот файл и отправьте.</source>
+        <translation>attach that file to a message and send it.</translation>
+    </message>
+    <message>
+        <source>Не отправляйте своим корреспондентам файлы </source>
+        <translation>Do not send your correspondents card project </translation>
+    </message>
+    <message>
+        <source>проектов карточек (*.qso), т.к. в них не сохраняется </source>
+        <translation>files (*.qso): they do not hold the </translation>
+    </message>
+    <message>
+        <source>фоновый рисунок (только путь к нему на вашем ПК), а </source>
+        <translation>background picture (only its path on your PC), and </translation>
+    </message>
+    <message>
+        <source>шрифты, которыми вы пользовались, могут отсутствовать на ПК </source>
+        <translation>the fonts you used may be missing on your correspondent&apos;s </translation>
+    </message>
+    <message>
+        <source>корреспондента, так, что он может получить карточку с </source>
+        <translation>PC, so that they may get a card with </translation>
+    </message>
+    <message>
+        <source>белым фоном и стандартными надписями.</source>
+        <translation>a white background and plain texts.</translation>
+    </message>
+    <message>
+        <source>3. Создайте и сохраните  проект вашей карточки с </source>
+        <translation>3. Make and save a project of your card with </translation>
+    </message>
+    <message>
+        <source>пустым LOG.</source>
+        <translation>an empty LOG.</translation>
+    </message>
+    <message>
+        <source>Это поможет оперативно открыть карточку, вписать в </source>
+        <translation>It lets you quickly open the card, type into </translation>
+    </message>
+    <message>
+        <source>LOG корреспондента, сохранить карточку в </source>
+        <translation>the LOG the correspondent, save the card in </translation>
+    </message>
+    <message>
+        <source>графический файл и отправить по почте!</source>
+        <translation>an image file and send it by e-mail!</translation>
+    </message>
+    <message>
+        <source>3. Программа располагает &quot;Адаптивными помощниками&quot; </source>
+        <translation>3. The program has &quot;Adaptive helpers&quot; </translation>
+    </message>
+    <message>
+        <source>- читайте всплывающие надписи, когда подводите </source>
+        <translation>- read the tips that pop up when you move </translation>
+    </message>
+    <message>
+        <source>указатель мышки к какому-либо объекту (Например к </source>
+        <translation>the mouse pointer over something (for example over </translation>
+    </message>
+    <message>
+        <source>кнопкам).</source>
+        <translation>buttons).</translation>
+    </message>
+    <message>
+        <source>Генератор QSL карточек</source>
+        <translation>QSL card designer</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStep</name>
+    <message>
+        <source>ввод</source>
+        <translation>typing</translation>
+    </message>
+    <message>
+        <source>размер</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>переключатель</source>
+        <translation>switch</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>Дополнительно %1</source>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source>, %1-й QSO</source>
+        <translation>, QSO %1</translation>
+    </message>
+    <message>
+        <source>2-й QSO</source>
+        <translation>QSO 2</translation>
+    </message>
+    <message>
+        <source>цвет LOG (Ч/Б)</source>
+        <translation>LOG color (B/W)</translation>
+    </message>
+    <message>
+        <source>перемещение</source>
+        <translation>moving</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Время нач.</source>
+        <translation>Time on</translation>
+    </message>
+    <message>
+        <source>Время кон.</source>
+        <translation>Time off</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Чтение файла ADIF…</source>
+        <translation>Reading the ADIF file…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>В файле нет ни одного QSO</source>
+        <translation>The file holds no QSO</translation>
+    </message>
+    <message>
+        <source>Пропущено записей: %1</source>
+        <translation>Records skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Дополнительно %1</source>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source> (размер)</source>
+        <translation> (size)</translation>
+    </message>
+    <message>
+        <source> (шрифт)</source>
+        <translation> (font)</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Стиль оформления</source>
+        <translation>Window style</translation>
+    </message>
+</context>
+<context>
+    <name>QslRoute</name>
+    <message>
+        <source>через бюро</source>
+        <translation>via the bureau</translation>
+    </message>
+    <message>
+        <source>напрямую</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>электронно</source>
+        <translation>electronic</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompts</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrinter</name>
+    <message>
+        <source>Принтер не принял задание.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
+        <translation>No default printer was found. Set up a printer and print again.</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию недоступен.</source>
+        <translation>The default printer is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoActions</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>WriteErrors</name>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку или в этот файл</source>
+        <translation>no permission to write into this folder or this file</translation>
+    </message>
+    <message>
+        <source>диск или носитель доступен только для чтения</source>
+        <translation>the disk or medium is read-only</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::BatchContactsModel</name>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Вид связи</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::BatchWindow</name>
+    <message>
+        <source>Карточки по логу — </source>
+        <translation>Cards from a log — </translation>
+    </message>
+    <message>
+        <source>ДД.ММ.ГГГГ</source>
+        <translation>DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>часть позывного</source>
+        <translation>part of a call sign</translation>
+    </message>
+    <message>
+        <source>Не отправленные</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
+        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Вид связи</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Отметить все</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Снять все</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога: %1</source>
+        <translation>Log records skipped: %1</translation>
+    </message>
+    <message>
+        <source>Записи без позывного или с испорченным полем</source>
+        <translation>Records without a call sign or with a broken field</translation>
+    </message>
+    <message>
+        <source>Карточки</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Одна на каждое QSO</source>
+        <translation>One for each QSO</translation>
+    </message>
+    <message>
+        <source>Одна на позывной (до двух QSO)</source>
+        <translation>One per call sign (up to two QSOs)</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Файлы изображений</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>Печать листами</source>
+        <translation>Printed sheets</translation>
+    </message>
+    <message>
+        <source>Один файл PDF</source>
+        <translation>One PDF file</translation>
+    </message>
+    <message>
+        <source>папка для файлов</source>
+        <translation>folder for the files</translation>
+    </message>
+    <message>
+        <source>Выбрать папку</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог</source>
+        <translation>Write an ADIF file of the sent QSLs (QSL_SENT Y) to import into the log</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Разрешение, dpi</source>
+        <translation>Resolution, dpi</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Карточек на листе</source>
+        <translation>Cards per sheet</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Папка для карточек</source>
+        <translation>Folder for the cards</translation>
+    </message>
+    <message>
+        <source>Остановка после текущей карточки…</source>
+        <translation>Stopping after the current card…</translation>
+    </message>
+    <message>
+        <source>Карточки по логу</source>
+        <translation>Cards from a log</translation>
+    </message>
+    <message>
+        <source>Не отмечено ни одного QSO.</source>
+        <translation>No QSO is checked.</translation>
+    </message>
+    <message>
+        <source>Укажите папку для файлов карточек.</source>
+        <translation>Name a folder for the card files.</translation>
+    </message>
+    <message>
+        <source>В папке уже есть файлы с такими именами (%1, первый — %2). Заменить их?</source>
+        <translation>The folder already holds files of these names (%1, the first is %2). Replace them?</translation>
+    </message>
+    <message>
+        <source>В папку %1 нельзя записать файлы.</source>
+        <translation>Files cannot be written into the folder %1.</translation>
+    </message>
+    <message>
+        <source>в папке %1</source>
+        <translation>in the folder %1</translation>
+    </message>
+    <message>
+        <source>Карточки в PDF</source>
+        <translation>Cards as PDF</translation>
+    </message>
+    <message>
+        <source>Файл PDF (*.pdf)|*.pdf</source>
+        <translation>PDF file (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>в файле %1</source>
+        <translation>in the file %1</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
+        <translation>No default printer was found. Set up a printer and print again.</translation>
+    </message>
+    <message>
+        <source>Карточки QSL</source>
+        <translation>QSL cards</translation>
+    </message>
+    <message>
+        <source>на принтере %1</source>
+        <translation>on the printer %1</translation>
+    </message>
+    <message>
+        <source>ADIF отправленных QSL</source>
+        <translation>ADIF of the sent QSLs</translation>
+    </message>
+    <message>
+        <source>Файл ADIF (*.adi)|*.adi</source>
+        <translation>ADIF file (*.adi)|*.adi</translation>
+    </message>
+    <message>
+        <source>Это файл самого лога. Отправленные QSL записываются в новый файл.</source>
+        <translation>This is the log file itself. The sent QSLs are written to a new file.</translation>
+    </message>
+    <message>
+        <source>Создаётся карточек: %1…</source>
+        <translation>Making %1 cards…</translation>
+    </message>
+    <message>
+        <source>Не удалось: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Создано карточек: %1 из %2 %3.</source>
+        <translation>Cards made: %1 of %2 %3.</translation>
+    </message>
+    <message>
+        <source>Остановлено по команде «Отмена».</source>
+        <translation>Stopped by &quot;Cancel&quot;.</translation>
+    </message>
+    <message>
+        <source>Не записано: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога (без позывного или с ошибкой): %1.</source>
+        <translation>Log records skipped (no call sign or a fault): %1.</translation>
+    </message>
+    <message>
+        <source>Отправленные QSL записаны в %1.</source>
+        <translation>The sent QSLs were written to %1.</translation>
+    </message>
+    <message>
+        <source>Карточка выбранного QSO</source>
+        <translation>The card of the selected QSO</translation>
+    </message>
+    <message>
+        <source>Как дата QSO пишется на карточке</source>
+        <translation>How the QSO date is written on the card</translation>
+    </message>
+    <message>
+        <source>По позывным подряд (одно QSO на карточке)</source>
+        <translation>By call sign in a row (one QSO per card)</translation>
+    </message>
+    <message>
+        <source>Вторая строка лога на карточке выключена: на каждой карточке одно QSO. Включите вторую строку в данных карточки, чтобы два QSO одного позывного шли на одну карточку.</source>
+        <translation>The card&apos;s second LOG row is off: each card holds one QSO. Switch the second row on in the card&apos;s data to put two QSOs of one call sign on one card.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>способ отправки не указывать</source>
+        <translation>leave the route out</translation>
+    </message>
+    <message>
+        <source>QSL_SENT_VIA в файле отправленных QSL</source>
+        <translation>QSL_SENT_VIA in the file of sent QSLs</translation>
+    </message>
+    <message>
+        <source>Карточки по этому файлу сделать нельзя: %1.</source>
+        <translation>No cards can be made from this file: %1.</translation>
+    </message>
+    <message>
+        <source>Нет выбранного QSO</source>
+        <translation>No QSO selected</translation>
+    </message>
+    <message>
+        <source>Показано QSO: %1, отмечено: %2, будет карточек: %3</source>
+        <translation>QSOs shown: %1, checked: %2, cards to make: %3</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL не записан: не сделано ни одной карточки.</source>
+        <translation>The file of sent QSLs was not written: no card was made.</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL %1 не записан: %2</source>
+        <translation>The file of sent QSLs %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>Прервать создание карточек?</source>
+        <translation>Stop making the cards?</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::DesignerWindow</name>
+    <message>
+        <source>Конструктор</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Количество карточек на листе:</source>
+        <translation>Cards per sheet:</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Восстановить первоначальные положения надписей</source>
+        <translation>Put the texts back in their first places</translation>
+    </message>
+    <message>
+        <source>Уверены, что хотите восстановить исходный вид карточки?</source>
+        <translation>Are you sure you want to restore the card&apos;s original layout?</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр и печать</source>
+        <translation>Print preview and printing</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение одной карточки в BMP файл</source>
+        <translation>Save the picture of one card in a BMP file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть с сохранением изменений</source>
+        <translation>Close, keeping the changes</translation>
+    </message>
+    <message>
+        <source>Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.</source>
+        <translation>The text runs off the card and will be cut. Drag it onto the card or make the font smaller.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::HelpWindow</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::MainWindow</name>
+    <message>
+        <source>Генератор QSL карточек, проект: </source>
+        <translation>QSL Card Designer, project: </translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>сброс положений</source>
+        <translation>reset of positions</translation>
+    </message>
+    <message>
+        <source>Проект карточки</source>
+        <translation>Card project</translation>
+    </message>
+    <message>
+        <source>Проект карточки (*.qso)|*.qso</source>
+        <translation>Card project (*.qso)|*.qso</translation>
+    </message>
+    <message>
+        <source>Старый формат файла или ошибка файла.</source>
+        <translation>Old file format or a damaged file.</translation>
+    </message>
+    <message>
+        <source>Щелкните мышкой в необходимое окно для изменения цвета</source>
+        <translation>Click the box whose color you want to change</translation>
+    </message>
+    <message>
+        <source>JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*</source>
+        <translation>JPG picture (*.jpg)|*.jpg|Bitmap picture (*.bmp)|*.bmp|GIF picture (*.gif)|*.gif|All files|*.*</translation>
+    </message>
+    <message>
+        <source>очистка карточки</source>
+        <translation>clearing the card</translation>
+    </message>
+    <message>
+        <source>очистка LOG</source>
+        <translation>clearing the LOG</translation>
+    </message>
+    <message>
+        <source>пример заполнения</source>
+        <translation>sample card</translation>
+    </message>
+    <message>
+        <source>Эти поля содержат символы, которые нельзя сохранить в файле проекта; они будут записаны как &quot;?&quot;:
+</source>
+        <translation>These fields hold characters a project file cannot keep; they will be written as &quot;?&quot;:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Сохранить проект?</source>
+        <translation>
+
+Save the project?</translation>
+    </message>
+    <message>
+        <source>Проект не сохранён: </source>
+        <translation>The project was not saved: </translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть рисунок </source>
+        <translation>Could not open the picture </translation>
+    </message>
+    <message>
+        <source>фоновый рисунок</source>
+        <translation>background picture</translation>
+    </message>
+    <message>
+        <source>удаление рисунка</source>
+        <translation>removing the picture</translation>
+    </message>
+    <message>
+        <source>Импорт ADIF</source>
+        <translation>ADIF import</translation>
+    </message>
+    <message>
+        <source>Файл ADIF (*.adi)|*.adi</source>
+        <translation>ADIF file (*.adi)|*.adi</translation>
+    </message>
+    <message>
+        <source>Карточки по логу</source>
+        <translation>Cards from a log</translation>
+    </message>
+    <message>
+        <source>импорт QSO</source>
+        <translation>QSO import</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Оставьте поле пустым, чтобы не отображать его в карточке</source>
+        <translation>Leave the box empty to keep it off the card</translation>
+    </message>
+    <message>
+        <source>Размер шрифта на карточке</source>
+        <translation>Font size on the card</translation>
+    </message>
+    <message>
+        <source>Редактор данных</source>
+        <translation>Data editor</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок (4:3)</source>
+        <translation>Background picture (4:3)</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;Фон-Фоновый рисунок&quot; в главном меню для смены рисунка</source>
+        <translation>Choose &quot;Background - Background picture&quot; in the main menu to change the picture</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Extra lines</translation>
+    </message>
+    <message>
+        <source>Конструктор</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Режим конструктора</source>
+        <translation>Designer mode</translation>
+    </message>
+    <message>
+        <source>Для очистки всего LOG, нажмите &quot;Файл-Очистить LOG&quot;</source>
+        <translation>To clear the whole LOG, choose &quot;File - Clear LOG&quot;</translation>
+    </message>
+    <message>
+        <source>Цвет сетки и шрифта LOG (Ч/Б)</source>
+        <translation>LOG grid and font color (B/W)</translation>
+    </message>
+    <message>
+        <source>Импорт из ADIF</source>
+        <translation>Import from ADIF</translation>
+    </message>
+    <message>
+        <source>Импорт из ADIF файла</source>
+        <translation>Import from an ADIF file</translation>
+    </message>
+    <message>
+        <source>Вкл/выкл</source>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <source>Вкл/выкл LOG</source>
+        <translation>LOG on/off</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Открыть проект</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Сохранить проект</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Экспорт карточки…</source>
+        <translation>Export card…</translation>
+    </message>
+    <message>
+        <source>Экспорт листа…</source>
+        <translation>Export sheet…</translation>
+    </message>
+    <message>
+        <source>Импорт QSO из ADIF</source>
+        <translation>Import QSO from ADIF</translation>
+    </message>
+    <message>
+        <source>Карточки по логу…</source>
+        <translation>Cards from a log…</translation>
+    </message>
+    <message>
+        <source>Очистить LOG</source>
+        <translation>Clear LOG</translation>
+    </message>
+    <message>
+        <source>Очистить всю карточку</source>
+        <translation>Clear the whole card</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Удалить рисунок</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Шрифт текущего элемента</source>
+        <translation>Font of the current element</translation>
+    </message>
+    <message>
+        <source>Цвет текущего элемента</source>
+        <translation>Color of the current element</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Пример заполнения</source>
+        <translation>Sample card</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в карточке?</source>
+        <translation>Save the changes to the card?</translation>
+    </message>
+    <message>
+        <source>Шрифт: %1 (заменён на %2)</source>
+        <translation>Font: %1 (drawn with %2)</translation>
+    </message>
+    <message>
+        <source>Шрифт: %1</source>
+        <translation>Font: %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::PreviewWindow</name>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить лист в BMP файл</source>
+        <translation>Save the sheet in a BMP file</translation>
+    </message>
+    <message>
+        <source>Точечный рисунок (*.bmp)|*.bmp</source>
+        <translation>Bitmap picture (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить лист: </source>
+        <translation>Could not save the sheet: </translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::SettingsDialog</name>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Стиль оформления вашей ОС</source>
+        <translation>Your system&apos;s window style</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске.</source>
+        <translation>The language changes at the next start.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить стиль оформления в файл opt.opt: </source>
+        <translation>Could not save the window style in opt.opt: </translation>
+    </message>
+    <message>
+        <source>
+Стиль действует до закрытия программы.</source>
+        <translation>
+The style holds until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Не удалось запомнить выбранный язык.</source>
+        <translation>Could not remember the chosen language.</translation>
+    </message>
+</context>
+</TS>
