@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -120,18 +121,25 @@ bool folderWritable(const QString &dir)
     return info.permission(bit);
 }
 
+QString usersDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 AppContext chooseFolders(const QString &programDir)
 {
     AppContext ctx;
     ctx.programDir = programDir;
+    ctx.userSettingsFile =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("Veltrano")).fileName();
     // An installed copy never writes into its prefix, even where it could (the superuser, or a
     // prefix the user owns): its files belong to the package.
     if (folderWritable(programDir) && findInstalledFiles(programDir).desktopEntry.isEmpty())
         return ctx;
     ctx.settingsDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     ctx.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    ctx.documentsDir = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ctx.documentsDir = usersDocuments();
     return ctx;
 }
 
@@ -205,7 +213,7 @@ int runVeltrano(int argc, char **argv)
     }
     QApplication::setWindowIcon(programIcon(ctx.programDir));
     QtPrompts qtPrompts;
-    DialogFolders prompts(&qtPrompts, ctx.programDir, ctx.documentsDir);
+    DialogFolders prompts(&qtPrompts, ctx.programDir, usersDocuments(), ctx.userSettingsFile);
     ctx.prompts = &prompts;
     MainWindow window(ctx);
     startProgram(window, cl);
