@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -131,8 +130,9 @@ AppContext chooseFolders(const QString &programDir)
 {
     AppContext ctx;
     ctx.programDir = programDir;
-    ctx.userSettingsFile =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("Veltrano")).fileName();
+    // The file the language choice is kept in too (QSettings' own per-user file for the program).
+    ctx.userSettingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/Veltrano/Veltrano.conf");
     // An installed copy never writes into its prefix, even where it could (the superuser, or a
     // prefix the user owns): its files belong to the package.
     if (folderWritable(programDir) && findInstalledFiles(programDir).desktopEntry.isEmpty())
