@@ -17,5 +17,5 @@ public:
         return true;
     }
     std::optional<QFont> font(QWidget *, const QFont &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, const QColor &) override { return std::nullopt; }
 };

@@ -50,6 +50,9 @@ private slots:
         for (const AskedMessage &m : prog.prompts.messages)
             qWarning("%s", qPrintable(m.text));
         QVERIFY(prog.prompts.messages.empty());
+        // The window says which printer the sheet went to.
+        QVERIFY(preview->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QPrinterInfo::defaultPrinter().printerName())
+                || preview->findChild<QLabel *>(QStringLiteral("status"))->text().contains(QPrinterInfo::defaultPrinter().description()));
 
         QString pdf;
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -37,10 +37,10 @@ QString pdfText(const QString &pdf)
 }
 
 // The page rasterised at 96 dpi.
-QImage pdfPage(const QString &pdf)
+QImage pdfPage(const QString &pdf, int dpi = 96)
 {
     QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                                    QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
     return QImage(dir.filePath(QStringLiteral("p.png")));
 }
@@ -142,8 +142,10 @@ void ExportTest::menuEntries()
     for (QAction *a : file)
         if (!a->isSeparator())
             names << a->objectName();
-    QCOMPARE(names.mid(0, 5), (QStringList{QStringLiteral("open_data"), QStringLiteral("save_data"),
-                                           QStringLiteral("export_card"), QStringLiteral("export_sheet"),
+    QCOMPARE(names.mid(0, 9), (QStringList{QStringLiteral("new_data"), QStringLiteral("open_data"),
+                                           QStringLiteral("recent_projects"), QStringLiteral("save_current"),
+                                           QStringLiteral("save_data"), QStringLiteral("export_card"),
+                                           QStringLiteral("export_sheet"), QStringLiteral("print_dialog"),
                                            QStringLiteral("im_adif")}));
     QCOMPARE(prog.find<QAction>(QStringLiteral("export_card"))->text(), QString::fromUtf8("Экспорт карточки…"));
     QCOMPARE(prog.find<QAction>(QStringLiteral("export_sheet"))->text(), QString::fromUtf8("Экспорт листа…"));
@@ -210,22 +212,29 @@ void ExportTest::pdfAtRealSize()
     const QString path = prog.path(QStringLiteral("card.pdf"));
     prog.prompts.files = {path};
     prog.prompts.filters = {kPdf};
+    prog.prompts.items = {QStringLiteral("A4")};
     prog.find<QAction>(QLatin1String(sheet ? "export_sheet" : "export_card"))->trigger();
     QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
-    QVERIFY(prog.prompts.itemRequests.empty()); // a PDF has no resolution to ask
+    // A PDF has no resolution to ask; the sheet's asks for its paper.
+    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(sheet ? 1 : 0));
 
-    // One page of the real size: 1/96 inch per designer pixel, 72 points per inch.
+    // One page of the real size: 1/96 inch per designer pixel, 72 points per inch; the sheet on
+    // landscape A4, where a printer puts it (200 and 400 twips off a printable corner 10 points
+    // in from the edges).
     QCOMPARE(pdfPages(path), 1);
-    const QSize px = sheet ? kSheetSize : kCardImageSize;
-    const QSizeF pts = pdfPageSize(path);
-    QVERIFY2(qAbs(pts.width() - px.width() * 0.75) < 0.5 && qAbs(pts.height() - px.height() * 0.75) < 0.5,
+    const QSize px = sheet ? QSize(1123, 794) : kCardImageSize;
+    const QSizeF pts = pdfPageSize(path), expected = sheet ? QSizeF(841.89, 595.28) : QSizeF(px) * 0.75;
+    QVERIFY2(qAbs(pts.width() - expected.width()) < 0.5 && qAbs(pts.height() - expected.height()) < 0.5,
              qPrintable(QStringLiteral("%1 x %2").arg(pts.width()).arg(pts.height())));
     QCOMPARE(pdfText(path).count(QStringLiteral("QQ1ABC")), sheet ? 4 : 1);
-    const QImage page = pdfPage(path);
-    QVERIFY(qAbs(page.width() - px.width()) <= 1 && qAbs(page.height() - px.height()) <= 1);
+    // At three times the screen's resolution the sheet's corner falls on whole pixels.
+    const int scale = sheet ? 3 : 1;
+    const QImage page = pdfPage(path, scale * 96);
+    QVERIFY(qAbs(page.width() - scale * px.width()) <= scale && qAbs(page.height() - scale * px.height()) <= scale);
     const QImage screen = sheet ? composeSheet(screenCard(d), QStringLiteral("4")) : screenCard(d);
     // pdftoppm rounds the page up to whole pixels.
-    checkSameDrawing(page.copy(QRect(QPoint(0, 0), screen.size())), screen);
+    const QPoint corner = sheet ? QPoint(80, 120) : QPoint(0, 0);
+    checkSameDrawing(page.copy(QRect(corner, scale * screen.size())), screen);
 }
 
 // The selected filter decides the format unless the typed suffix names another; a name without

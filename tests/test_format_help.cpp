@@ -214,12 +214,14 @@ void FormatHelpTest::backgroundShownAndStretched()
     run(prog, "foto");
     const FileRequest &asked = prog.prompts.fileRequests.at(0).request;
     QCOMPARE(asked.title, QString::fromUtf8("Фоновый рисунок"));
-    QCOMPARE(asked.filter, QString::fromUtf8("JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|"
-                                             "GIF-рисунок (*.gif)|*.gif|Все файлы|*.*"));
+    QCOMPARE(asked.filter, QString::fromUtf8("Все рисунки (*.jpg *.jpeg *.bmp *.gif *.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png|"
+                                             "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|"
+                                             "GIF-рисунок (*.gif)|*.gif|PNG-рисунок (*.png)|*.png|Все файлы|*.*"));
     QCOMPARE(asked.defaultSuffix, QStringLiteral(".bmp"));
     // "Все файлы" really lists every file, so any picture Qt reads can be chosen.
     QCOMPARE(qtNameFilters(asked.filter),
-             QString::fromUtf8("JPG-рисунок (*.jpg);;Точечный рисунок (*.bmp);;GIF-рисунок (*.gif);;Все файлы (*)"));
+             QString::fromUtf8("Все рисунки (*.jpg *.jpeg *.bmp *.gif *.png);;JPG-рисунок (*.jpg);;Точечный рисунок (*.bmp);;"
+                                                                   "GIF-рисунок (*.gif);;PNG-рисунок (*.png);;Все файлы (*)"));
     QCOMPARE(prog.p().pictpath, file);
     QCOMPARE(prog.box("Text23")->text(), file);
     auto *image1 = prog.find<QLabel>(QStringLiteral("Image1"));

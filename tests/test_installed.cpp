@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
+#include <QSettings>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -107,7 +108,7 @@ struct Started {
     explicit Started(const QString &programDir, const CommandLine &cl = {})
     {
         ctx = chooseFolders(programDir);
-        prompts = std::make_unique<DialogFolders>(&fake, ctx.programDir, ctx.documentsDir);
+        prompts = std::make_unique<DialogFolders>(&fake, ctx.programDir, usersDocuments(), ctx.userSettingsFile);
         ctx.prompts = prompts.get();
         for (QWidget *w : QApplication::topLevelWidgets())
             earlier.push_back(w);
@@ -197,8 +198,7 @@ void InstalledTest::runFromProgramFolder_data()
 }
 
 // The settings dialog's OK, the next start, a capture shown by the preview, and the starting
-// folders of the file dialogs: per user from a read-only folder, beside the program as before
-// from a writable one.
+// folders of the file dialogs, per user and per kind of file wherever the program is.
 void InstalledTest::runFromProgramFolder()
 {
     QFETCH(bool, readOnly);
@@ -251,8 +251,8 @@ void InstalledTest::runFromProgramFolder()
     QCOMPARE(image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              QImage(sheet).convertToFormat(QImage::Format_RGB32));
 
-    // File dialogs: from a read-only folder the documents folder, then the last folder used;
-    // from a writable one the program's own choices as before.
+    // File dialogs: each kind in the documents folder until a file of its kind was chosen, then
+    // in that file's folder, whether the program's folder is writable or not.
     next.fake.files = {QString(), home.path(QStringLiteral("cards/card.qso"))};
     next.trigger("foto");      // cancelled: no folder to remember
     next.trigger("open_data");
@@ -261,20 +261,24 @@ void InstalledTest::runFromProgramFolder()
     QCOMPARE(next.fake.fileRequests.size(), std::size_t(4));
     const QString documents = home.path(QStringLiteral("Documents"));
     const QString cards = home.path(QStringLiteral("cards"));
-    const QStringList expected = readOnly ? QStringList{documents, documents, cards, cards}
-                                          : QStringList{QString(), QString(), copy.dir, QString()};
+    const QStringList expected = {documents, documents, cards, documents};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(next.fake.fileRequests[std::size_t(i)].request.directory, expected[i]);
 
     if (readOnly) {
         QCOMPARE(listing(copy.dir), programFiles);
-        QCOMPARE(listing(home.config()), QStringList{QStringLiteral("opt.opt 3")});
+        QCOMPARE(listing(home.config()).size(), 2);
+        QCOMPARE(listing(home.config()).at(1), QStringLiteral("opt.opt 3"));
     } else {
         QCOMPARE(listing(copy.dir).size(), programFiles.size() + 2);
-        // Nothing of the per-user folders was made.
-        QVERIFY(!QFileInfo::exists(home.path(QStringLiteral(".config"))));
+        // Of the per-user folders only the settings that are the user's own: the recent
+        // projects and the dialogs' folders.
+        QCOMPARE(QDir(home.config()).entryList(QDir::Files), QStringList{QStringLiteral("Veltrano.conf")});
         QVERIFY(!QFileInfo::exists(home.path(QStringLiteral(".cache"))));
     }
+    QVERIFY(listing(home.config()).at(0).startsWith(QStringLiteral("Veltrano.conf ")));
+    QCOMPARE(QSettings(home.config() + QStringLiteral("/Veltrano.conf"), QSettings::IniFormat).value(QStringLiteral("recent/projects")).toStringList(),
+             QStringList{home.path(QStringLiteral("cards/card.qso"))});
 }
 
 void InstalledTest::versionWithoutDisplay_data()

@@ -217,7 +217,7 @@ void MainWindowTest::initialState()
     QCOMPARE(prog.find("Frame2")->geometry(), QRect(8, 288, 433, 137));
     QCOMPARE(prog.find("client")->size(), QSize(464, 439));
 
-    const char *actions[][2] = {{"open_data", ""}, {"save_data", ""}, {"im_adif", ""}, {"clslog", ""},
+    const char *actions[][2] = {{"open_data", "Ctrl+O"}, {"save_data", "Ctrl+Shift+S"}, {"im_adif", ""}, {"clslog", ""},
                                 {"clear", ""}, {"opt", ""}, {"foto", ""}, {"del_fon", ""},
                                 {"font_sign", "Ctrl+I"}, {"color", "Ctrl+W"}, {"gethelp", ""},
                                 {"sample", ""}, {"about", ""}};

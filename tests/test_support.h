@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,22 @@ public:
     std::vector<AskedItem> itemRequests;
     std::deque<Answer> answers;                 // askYesNoCancel: default "Нет"
     std::vector<AskedMessage> questions;        // what askYesNoCancel asked
+    std::vector<QColor> colourInitials;         // where the colour dialog opened
+    // The print dialog: "printed" to this PDF file (empty: cancelled), with these copies.
+    QString printToPdf;
+    int printCopies = 1;
+    int printDialogs = 0;
+
+    bool setUpPrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printDialogs;
+        if (printToPdf.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToPdf);
+        printer.setCopyCount(printCopies);
+        return true;
+    }
 
     QString openFile(QWidget *, const FileRequest &r) override { return nextFile(false, r); }
     QString saveFile(QWidget *, const FileRequest &r) override { return nextFile(true, r); }
@@ -101,8 +118,9 @@ public:
         fonts.pop_front();
         return f;
     }
-    std::optional<QColor> colour(QWidget *) override
+    std::optional<QColor> colour(QWidget *, const QColor &initial) override
     {
+        colourInitials.push_back(initial);
         if (colours.empty())
             return std::nullopt;
         auto c = colours.front();

@@ -97,16 +97,8 @@
         <translation>Only one project file can be opened at a time.</translation>
     </message>
     <message>
-        <source>--export и --sheet не сочетаются с --cards.</source>
-        <translation>--export and --sheet do not go with --cards.</translation>
-    </message>
-    <message>
         <source>--cards берёт оформление из --project, а не из открываемого файла.</source>
         <translation>--cards takes its design from --project, not as a file to open.</translation>
-    </message>
-    <message>
-        <source>--project, --dpi и --sheet используются только с --export или --cards.</source>
-        <translation>--project, --dpi and --sheet go with --export or --cards.</translation>
     </message>
     <message>
         <source>--export берёт проект из --project, а не из открываемого файла.</source>
@@ -551,6 +543,26 @@
         <translation>%1 label(s) on %2 sheet(s) of %3 in %4</translation>
     </message>
     <message>
+        <source>Бумага листа в PDF: a4 или letter (по умолчанию принятая в стране системы).</source>
+        <translation>Paper of the sheet as a PDF: a4 or letter (by default the one used in the system&apos;s country).</translation>
+    </message>
+    <message>
+        <source>--export, --sheet и --paper не сочетаются с --cards.</source>
+        <translation>--export, --sheet and --paper do not go with --cards.</translation>
+    </message>
+    <message>
+        <source>--project, --dpi, --sheet и --paper используются только с --export или --cards.</source>
+        <translation>--project, --dpi, --sheet and --paper go with --export or --cards.</translation>
+    </message>
+    <message>
+        <source>--paper должно быть a4 или letter.</source>
+        <translation>--paper must be a4 or letter.</translation>
+    </message>
+    <message>
+        <source>--paper задаёт бумагу листа в PDF: нужны --sheet и файл .pdf.</source>
+        <translation>--paper sets the paper of the sheet as a PDF: it needs --sheet and a .pdf file.</translation>
+    </message>
+    <message>
         <source>не удалось сделать карточки из %1: %2.</source>
         <translation>cannot make cards from %1: %2.</translation>
     </message>
@@ -620,6 +632,14 @@ Replace it?</translation>
     <message>
         <source>Не удалось экспортировать в файл %1: %2</source>
         <translation>Could not export to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Бумага</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Бумага листа:</source>
+        <translation>Paper of the sheet:</translation>
     </message>
 </context>
 <context>
@@ -1616,10 +1636,6 @@ Replace it?</translation>
         <translation>Click the box whose color you want to change</translation>
     </message>
     <message>
-        <source>JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*</source>
-        <translation>JPG picture (*.jpg)|*.jpg|Bitmap picture (*.bmp)|*.bmp|GIF picture (*.gif)|*.gif|All files|*.*</translation>
-    </message>
-    <message>
         <source>очистка карточки</source>
         <translation>clearing the card</translation>
     </message>
@@ -1833,6 +1849,38 @@ Save the project?</translation>
         <source>Шрифт: %1</source>
         <translation>Font: %1</translation>
     </message>
+    <message>
+        <source>Все рисунки (*.jpg *.jpeg *.bmp *.gif *.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png|JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|PNG-рисунок (*.png)|*.png|Все файлы|*.*</source>
+        <translation>All pictures (*.jpg *.jpeg *.bmp *.gif *.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png|JPG picture (*.jpg)|*.jpg|Bitmap picture (*.bmp)|*.bmp|GIF picture (*.gif)|*.gif|PNG picture (*.png)|*.png|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Список пуст</source>
+        <translation>The list is empty</translation>
+    </message>
+    <message>
+        <source>Файл проекта %1 не найден. Он убран из списка последних проектов.</source>
+        <translation>The project file %1 was not found. It has been removed from the list of recent projects.</translation>
+    </message>
+    <message>
+        <source>Последние проекты</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::PreviewWindow</name>
@@ -1855,6 +1903,14 @@ Save the project?</translation>
     <message>
         <source>Не удалось сохранить лист: </source>
         <translation>Could not save the sheet: </translation>
+    </message>
+    <message>
+        <source>Лист не напечатан.</source>
+        <translation>The sheet was not printed.</translation>
+    </message>
+    <message>
+        <source>Лист отправлен на принтер «%1».</source>
+        <translation>The sheet was sent to the printer “%1”.</translation>
     </message>
 </context>
 <context>

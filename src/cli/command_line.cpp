@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -75,7 +76,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                               "Язык окон и сообщений: ru или en (по умолчанию "
                                                               "выбранный в «Настройке», иначе язык системы)."),
                                   QStringLiteral("ru|en"));
-    parser.addOptions({help, version, exportTo, project, dpi, sheet, lang});
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   CommandLineText::tr("Бумага листа в PDF: a4 или letter (по умолчанию принятая в стране системы)."),
+                                   QStringLiteral("a4|letter"));
+    parser.addOptions({help, version, exportTo, project, dpi, sheet, paper, lang});
     addCardsOptions(parser);
     addLabelsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
@@ -112,16 +116,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!cl.error.isEmpty())
         return cl;
     if (cl.cards.requested) {
-        if (parser.isSet(exportTo) || parser.isSet(sheet))
-            cl.error = CommandLineText::tr("--export и --sheet не сочетаются с --cards.");
+        if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
+            cl.error = CommandLineText::tr("--export, --sheet и --paper не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
             cl.error = CommandLineText::tr("--cards берёт оформление из --project, а не из открываемого файла.");
         return cl;
     }
 
     if (!parser.isSet(exportTo)) {
-        if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet))
-            cl.error = CommandLineText::tr("--project, --dpi и --sheet используются только с --export или --cards.");
+        if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet) || parser.isSet(paper))
+            cl.error = CommandLineText::tr("--project, --dpi, --sheet и --paper используются только с --export или --cards.");
         return cl;
     }
     ExportRequest r;
@@ -143,6 +147,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
         r.cardsPerSheet = parser.value(sheet);
         if (r.cardsPerSheet.size() != 1 || r.cardsPerSheet[0] < u'1' || r.cardsPerSheet[0] > u'4')
             cl.error = CommandLineText::tr("--sheet должно быть 1, 2, 3 или 4.");
+    }
+    if (parser.isSet(paper)) {
+        const QString name = parser.value(paper).toLower();
+        if (name == u"a4" || name == u"letter")
+            r.paper = name == u"a4" ? Paper::A4 : Paper::Letter;
+        else
+            cl.error = CommandLineText::tr("--paper должно быть a4 или letter.");
+        // Only a sheet's PDF is a page of paper; a card's PDF and the images have their own size.
+        if (cl.error.isEmpty() && (r.cardsPerSheet.isEmpty() || exportFormatFor(QFileInfo(r.file).suffix()) != ExportFormat::Pdf))
+            cl.error = CommandLineText::tr("--paper задаёт бумагу листа в PDF: нужны --sheet и файл .pdf.");
     }
     if (cl.error.isEmpty())
         cl.exportRequest = r;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace veltrano {
 
@@ -61,7 +62,8 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
         *warnings << offCardWarnings(card);
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
-                                                       : exportSheet(card, r.cardsPerSheet, *format, dpi);
+                                                       : exportSheet(card, r.cardsPerSheet, *format, dpi,
+                                                                     r.paper.value_or(defaultPaper(QLocale().territory())));
     if (!out.ok())
         return named(r.file, exportErrorLine(out.error, out.detail));
     const WriteResult written = writeFileAtomically(r.file, out.bytes);

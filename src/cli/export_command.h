@@ -1,11 +1,13 @@
 #pragma once
-// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]`: a card project drawn to an
+// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N [--paper a4|letter]]`: a card project drawn to an
 // image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
 #include "core/render/card_export.h"
 #include "core/files/save_file.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace veltrano {
 
@@ -14,6 +16,7 @@ struct ExportRequest {
     QString project;
     int dpi = 300;         // bitmaps; a PDF page has the card's real size
     QString cardsPerSheet; // empty: the card alone, else the sheet with that many cards
+    std::optional<Paper> paper; // a sheet's PDF; none: the paper of the user's country
 };
 
 // The resolutions the command line takes: beyond them a sheet no longer fits in memory.

@@ -108,7 +108,7 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
                 return CommandLineText::tr("--%1 используется только с --labels.").arg(QLatin1String(name));
         return {};
     }
-    for (const char *name : {"project", "format", "dpi", "export", "cards"})
+    for (const char *name : {"project", "format", "dpi", "export", "cards", "paper"})
         if (set(name))
             return CommandLineText::tr("--%1 не сочетается с --labels.").arg(QLatin1String(name));
     r.cards.log = value("labels");

@@ -140,12 +140,19 @@ ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dp
     return encodeImage(renderCard(card, dpi), format);
 }
 
-ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi)
+ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
+                         Paper paper)
 {
-    if (format == ExportFormat::Pdf)
-        return encodePdf(QSizeF(kSheetSize), dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+    if (format == ExportFormat::Pdf) {
+        ExportedFile out;
+        PageError error = PageError::None;
+        out.bytes = onePaperPdf(paper, dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
             drawSheet(p, smooth, cardsPerSheet, target);
-        });
+        }, &error);
+        if (error != PageError::None)
+            out.error = ExportError::PdfNotStarted;
+        return out;
+    }
     return encodeImage(renderSheet(card, cardsPerSheet, dpi), format);
 }
 

@@ -4,6 +4,7 @@
 // card's (or sheet's) real size and keeps its texts as text. The bytes are returned for the
 // caller to write through the atomic writer.
 #include "core/render/card_composition.h"
+#include "core/render/page.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -55,7 +56,9 @@ CardComposition withSmoothPicture(const CardComposition &card);
 
 // One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
-// The print sheet with the card at every slot of `cardsPerSheet`.
-ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi);
+// The print sheet with the card at every slot of `cardsPerSheet`; a PDF is a landscape page of
+// `paper` with the sheet where a printer puts it.
+ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
+                         Paper paper = Paper::A4);
 
 } // namespace veltrano

@@ -152,6 +152,75 @@ ResolvedFace resolveFace(const QString &named, const QStringList &installed)
     return r;
 }
 
+namespace {
+bool isStyleFlag(const QString &word)
+{
+    static const QStringList flags = {QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("oblique"),
+                                      QStringLiteral("regular"), QStringLiteral("book"), QStringLiteral("normal"),
+                                      QStringLiteral("roman")};
+    return flags.contains(word.toLower());
+}
+
+// The words of a style that name a face of its own: "Condensed Bold Oblique" -> "Condensed".
+QString ownStyle(const QString &styleName)
+{
+    QStringList own;
+    for (const QString &w : styleName.split(u' ', Qt::SkipEmptyParts))
+        if (!isStyleFlag(w))
+            own << w;
+    return own.join(u' ');
+}
+
+bool styleIsBold(const QString &styleName) { return styleName.contains(QLatin1String("Bold"), Qt::CaseInsensitive); }
+bool styleIsItalic(const QString &styleName)
+{
+    return styleName.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+           || styleName.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+}
+
+// The installed style of `family` with the own words `style` and the given bold and italic;
+// one with the own words alone where none matches both; empty where the family has none.
+QString matchingStyle(const QString &family, const QString &style, bool bold, bool italic)
+{
+    QString near;
+    for (const QString &s : QFontDatabase::styles(family)) {
+        if (ownStyle(s).compare(style, Qt::CaseInsensitive) != 0)
+            continue;
+        if (styleIsBold(s) == bold && styleIsItalic(s) == italic)
+            return s;
+        if (near.isEmpty() || (!styleIsBold(s) && !styleIsItalic(s)))
+            near = s;
+    }
+    return near;
+}
+
+// "DejaVu Sans ExtraLight": an installed family and the own words of one of its styles.
+bool splitFace(const QString &name, const QStringList &installed, ResolvedFace &r)
+{
+    for (qsizetype space = name.lastIndexOf(u' '); space > 0; space = name.lastIndexOf(u' ', space - 1)) {
+        const QString family = installedName(name.left(space), installed);
+        const QString style = name.mid(space + 1);
+        if (!family.isEmpty() && !matchingStyle(family, style, false, false).isEmpty()) {
+            r.family = family;
+            r.style = ownStyle(matchingStyle(family, style, false, false));
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+QString faceName(const QString &family, const QString &styleName)
+{
+    // "DejaVu Sans Condensed" with "Condensed": the family names the face already.
+    const QStringList familyWords = family.split(u' ', Qt::SkipEmptyParts);
+    QStringList own;
+    for (const QString &w : ownStyle(styleName).split(u' ', Qt::SkipEmptyParts))
+        if (!familyWords.contains(w, Qt::CaseInsensitive))
+            own << w;
+    return own.isEmpty() ? family : family + u' ' + own.join(u' ');
+}
+
 ResolvedFace resolveFace(const QString &named)
 {
     // Fonts installed while the program runs are seen at its next start. Every card of a log is
@@ -163,7 +232,11 @@ ResolvedFace resolveFace(const QString &named)
     const auto it = known.constFind(named);
     if (it != known.constEnd())
         return *it;
-    return *known.insert(named, resolveFace(named, installed));
+    ResolvedFace r = resolveFace(named, installed);
+    // A face of its own that the font system knows only as a style of its family.
+    if (r.replaced() && !tableEntry(named.trimmed()))
+        splitFace(named.trimmed(), installed, r);
+    return *known.insert(named, r);
 }
 
 void setCardFace(QFont &font, const QString &named, bool bold, bool italic)
@@ -175,6 +248,18 @@ void setCardFace(QFont &font, const QString &named, bool bold, bool italic)
     font.setFamilies(families);
     font.setBold(bold || r.heavy);
     font.setItalic(italic);
+    font.setStyleName(r.style.isEmpty() ? QString() : matchingStyle(r.family, r.style, bold || r.heavy, italic));
+}
+
+QFont dialogFace(const QString &named, bool bold, bool italic)
+{
+    const ResolvedFace r = resolveFace(named);
+    QFont f(r.family);
+    f.setBold(bold);
+    f.setItalic(italic);
+    if (!r.style.isEmpty())
+        f.setStyleName(matchingStyle(r.family, r.style, bold, italic));
+    return f;
 }
 
 QFont cardFace(const QString &named)

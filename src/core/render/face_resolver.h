@@ -35,8 +35,18 @@ struct ResolvedFace {
     QString family;   // the installed face that draws it
     QString fallback; // the plain face of its kind, for characters `family` lacks
     bool heavy = false;
-    bool replaced() const { return family.compare(named, Qt::CaseInsensitive) != 0; }
+    // A face that is a style of `family` (Condensed, Light...): the words of its style that are
+    // not bold or italic; empty for the family's plain faces.
+    QString style;
+    // The face that draws, as the card would name it.
+    QString face() const { return style.isEmpty() ? family : family + u' ' + style; }
+    bool replaced() const { return face().compare(named, Qt::CaseInsensitive) != 0; }
 };
+
+// The name a card gives the face `styleName` of `family`: the family for its plain, bold and
+// italic faces, else the family and the style's own words ("DejaVu Sans" with "Condensed Bold"
+// is "DejaVu Sans Condensed", drawn bold), so the face is drawn again after a save and a load.
+QString faceName(const QString &family, const QString &styleName);
 
 // The face drawing `named` among the `installed` families (foundry suffixes such as
 // "Nimbus Sans [urw]" are allowed).
@@ -51,6 +61,8 @@ FaceKind guessKind(const QString &named);
 
 // Sets `font` to draw `named` in the given style: the drawing face, then its kind's plain face.
 void setCardFace(QFont &font, const QString &named, bool bold, bool italic);
+// The font dialog's preset for a card face: its family and, for a face of its own, its style.
+QFont dialogFace(const QString &named, bool bold, bool italic);
 // A font drawing `named` (for the windows' own texts as well as the card's).
 QFont cardFace(const QString &named);
 

@@ -2,7 +2,11 @@
 
 #include "core/render/sheet.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QBuffer>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +19,18 @@ QRectF sheetOnPaper(double dpi)
     return QRectF(200.0 / 1440.0 * dpi, 400.0 / 1440.0 * dpi, kSheetSize.width() / 96.0 * dpi,
                   kSheetSize.height() / 96.0 * dpi);
 }
+
+Paper defaultPaper(QLocale::Territory territory)
+{
+    using T = QLocale;
+    static constexpr QLocale::Territory letter[] = {
+        T::UnitedStates, T::Canada,     T::Mexico,      T::Belize,  T::Chile,       T::Colombia,
+        T::CostaRica,    T::DominicanRepublic, T::ElSalvador, T::Guatemala, T::Nicaragua, T::Panama,
+        T::PuertoRico,   T::Venezuela,  T::Philippines};
+    return std::find(std::begin(letter), std::end(letter), territory) != std::end(letter) ? Paper::Letter : Paper::A4;
+}
+
+QPageSize pageSizeOf(Paper paper) { return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4); }
 
 struct PageWriter::Pdf {
     explicit Pdf(QIODevice &out) : writer(&out) {}
@@ -30,12 +46,26 @@ PageWriter::PageWriter(QIODevice &out, QSizeF sizePx, int dpi)
     pdf.setPageSize(QPageSize(QSizeF(sizePx.width() / 96.0, sizePx.height() / 96.0), QPageSize::Inch, QString(),
                               QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    m_fillPage = true;
 }
 
-PageWriter::PageWriter(QPagedPaintDevice &device, double dpi)
+PageWriter::PageWriter(QIODevice &out, const QPageSize &paper, int dpi)
+    : m_pdf(std::make_unique<Pdf>(out)), m_device(&m_pdf->writer), m_painter(std::make_unique<QPainter>()),
+      m_target(sheetOnPaper(dpi))
+{
+    QPdfWriter &pdf = m_pdf->writer;
+    pdf.setCreator(QStringLiteral("Veltrano"));
+    pdf.setResolution(dpi);
+    const double m = kPrintableMarginPt;
+    // The painter's origin is the printable area's corner, as on a printer.
+    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Landscape, QMarginsF(m, m, m, m), QPageLayout::Point));
+}
+
+PageWriter::PageWriter(QPagedPaintDevice &device, double dpi, bool landscape)
     : m_device(&device), m_painter(std::make_unique<QPainter>()), m_target(sheetOnPaper(dpi))
 {
-    device.setPageOrientation(QPageLayout::Landscape);
+    if (landscape)
+        device.setPageOrientation(QPageLayout::Landscape);
 }
 
 PageWriter::PageWriter(QPagedPaintDevice &device, const QPageSize &paper, double dpi)
@@ -62,7 +92,7 @@ PageError PageWriter::begin()
     if (!m_painter->begin(m_device))
         return PageError::NotStarted;
     // A PDF page is the drawing's own size: it fills the whole page.
-    if (m_pdf)
+    if (m_fillPage)
         m_target = QRectF(0, 0, m_pdf->writer.width(), m_pdf->writer.height());
     return PageError::None;
 }
@@ -78,15 +108,16 @@ PageError PageWriter::finish()
     return PageError::None;
 }
 
-QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
-                      PageError *error)
+namespace {
+template <typename MakeWriter>
+QByteArray onePdf(const MakeWriter &make, const std::function<void(QPainter &, const QRectF &)> &draw, PageError *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     PageError e;
     {
-        PageWriter pages(buffer, sizePx, dpi);
+        PageWriter pages = make(buffer);
         e = pages.begin();
         if (e == PageError::None) {
             draw(pages.painter(), pages.target());
@@ -98,6 +129,19 @@ QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter 
     if (e != PageError::None)
         bytes.clear();
     return bytes;
+}
+} // namespace
+
+QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
+                      PageError *error)
+{
+    return onePdf([&](QIODevice &out) { return PageWriter(out, sizePx, dpi); }, draw, error);
+}
+
+QByteArray onePaperPdf(Paper paper, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
+                       PageError *error)
+{
+    return onePdf([&](QIODevice &out) { return PageWriter(out, pageSizeOf(paper), dpi); }, draw, error);
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 // through (a card's PDF, a sheet's PDF, a log's PDF, the printer). A new kind of paper (label
 // sheets, pre-printed cards) is one more placement here; the outputs above it do not change.
 #include <QByteArray>
+#include <QLocale>
 #include <QRectF>
 #include <QSizeF>
 
@@ -11,6 +12,7 @@
 
 class QIODevice;
 class QPagedPaintDevice;
+class QPageSize;
 class QPainter;
 class QPageSize;
 
@@ -19,6 +21,17 @@ namespace veltrano {
 // The print sheet on paper, in device units at `dpi`: its top-left 200 twips right and 400 twips
 // down from the printable area's corner, one sheet pixel per 1/96 inch.
 QRectF sheetOnPaper(double dpi);
+
+// Real paper for the sheet as a PDF.
+enum class Paper { A4, Letter };
+// Letter where the country's paper is Letter (the United States, Canada, Mexico, and the other
+// countries of the Americas that use it, and the Philippines); A4 everywhere else.
+Paper defaultPaper(QLocale::Territory territory);
+QPageSize pageSizeOf(Paper paper);
+// Where a printer's printable area starts on the paper when nothing else is known: 10 points
+// from each edge, the margin Qt gives a printer that names none. A sheet PDF places its sheet
+// from there, as printing it directly would.
+constexpr double kPrintableMarginPt = 10;
 
 // What went wrong with a page; the caller says it in the user's words.
 enum class PageError {
@@ -34,9 +47,13 @@ public:
     // A PDF written to `out` (a buffer or a file the caller opened), every page `sizePx` designer
     // pixels (1/96 inch) with no margins, at `dpi`: texts stay text, lines stay vectors.
     PageWriter(QIODevice &out, QSizeF sizePx, int dpi);
-    // Pages on a device set up by the caller (a printer): landscape, each page's drawing on the
-    // print sheet placed as sheetOnPaper says at the device's `dpi`.
-    PageWriter(QPagedPaintDevice &device, double dpi);
+    // A PDF of landscape `paper` pages with the printable margin, each page's drawing on the
+    // print sheet placed as a printer places it: the page printing it gives is the printer's.
+    PageWriter(QIODevice &out, const QPageSize &paper, int dpi);
+    // Pages on a device set up by the caller (a printer): landscape unless `landscape` is false
+    // (the orientation the print dialog set stays), each page's drawing on the print sheet placed
+    // as sheetOnPaper says at the device's `dpi`.
+    PageWriter(QPagedPaintDevice &device, double dpi, bool landscape = true);
     // Pages of `paper` on a device set up by the caller (a printer), portrait, no margins asked
     // for: the target is the whole paper at the device's `dpi`, wherever the device's printable
     // area begins (label sheets, whose labels are placed from the paper's corner).
@@ -61,11 +78,15 @@ private:
     QPagedPaintDevice *m_device;
     std::unique_ptr<QPainter> m_painter;
     QRectF m_target;
+    bool m_fillPage = false; // a PDF page of the drawing's own size
 };
 
 // A one-page PDF of `sizePx` designer pixels at `dpi`, drawn by `draw(painter, target)`: the bytes,
 // or empty with `error` set.
 QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
                      PageError *error);
+// The same on one landscape page of `paper`, the drawing placed as the print sheet.
+QByteArray onePaperPdf(Paper paper, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
+                       PageError *error);
 
 } // namespace veltrano

@@ -120,18 +120,26 @@ bool folderWritable(const QString &dir)
     return info.permission(bit);
 }
 
+QString usersDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 AppContext chooseFolders(const QString &programDir)
 {
     AppContext ctx;
     ctx.programDir = programDir;
+    // The file the language choice is kept in too (QSettings' own per-user file for the program).
+    ctx.userSettingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/Veltrano/Veltrano.conf");
     // An installed copy never writes into its prefix, even where it could (the superuser, or a
     // prefix the user owns): its files belong to the package.
     if (folderWritable(programDir) && findInstalledFiles(programDir).desktopEntry.isEmpty())
         return ctx;
     ctx.settingsDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     ctx.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    ctx.documentsDir = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ctx.documentsDir = usersDocuments();
     return ctx;
 }
 
@@ -205,7 +213,7 @@ int runVeltrano(int argc, char **argv)
     }
     QApplication::setWindowIcon(programIcon(ctx.programDir));
     QtPrompts qtPrompts;
-    DialogFolders prompts(&qtPrompts, ctx.programDir, ctx.documentsDir);
+    DialogFolders prompts(&qtPrompts, ctx.programDir, usersDocuments(), ctx.userSettingsFile);
     ctx.prompts = &prompts;
     MainWindow window(ctx);
     startProgram(window, cl);

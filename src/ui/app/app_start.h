@@ -37,6 +37,9 @@ InstalledFiles findInstalledFiles(const QString &programDir);
 // them a folder whose write permission was taken away still counts as read-only.
 bool folderWritable(const QString &dir);
 
+// Where file dialogs start before the user has chosen a file: the documents folder, else home.
+QString usersDocuments();
+
 // Where the program keeps its files (prompts left unset).
 AppContext chooseFolders(const QString &programDir);
 

@@ -1,7 +1,7 @@
 #pragma once
-// Starting folders of the file dialogs for a program that may not use its own folder: a dialog
-// that would open in the program's folder, or wherever the dialog likes, opens in the folder of
-// the last file chosen, and before any in the user's documents folder. Everything else passes
+// Where the file dialogs start: each kind of file (projects, pictures, logs, exports) in the
+// folder where the user last chose one of that kind, remembered per user between runs; before
+// any, in the user's documents folder, never in the program's own folder. Everything else passes
 // through to the prompts it wraps unchanged.
 #include "ui/common/prompts.h"
 
@@ -9,8 +9,9 @@ namespace veltrano {
 
 class DialogFolders final : public Prompts {
 public:
-    // An empty documents folder leaves every request as the program made it.
-    DialogFolders(Prompts *inner, QString programDir, QString documentsDir);
+    // `settingsFile`: the per-user settings file that keeps the folders; empty: kept for this
+    // run only. An empty documents folder leaves a request that names no folder as it was made.
+    DialogFolders(Prompts *inner, QString programDir, QString documentsDir, QString settingsFile = {});
 
     QString openFile(QWidget *parent, const FileRequest &request) override;
     QString saveFile(QWidget *parent, const FileRequest &request) override;
@@ -21,17 +22,22 @@ public:
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
-    std::optional<QColor> colour(QWidget *parent) override;
+    std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
+
+    // The folder remembered for a kind, empty before any.
+    QString lastFolder(FileKind kind) const;
 
 private:
     FileRequest placed(const FileRequest &request) const;
-    QString remember(const QString &chosen);
+    QString remember(FileKind kind, const QString &chosen);
 
     Prompts *m_inner;
     QString m_programDir;
     QString m_documentsDir;
-    QString m_lastFolder;
+    QString m_settingsFile;
+    QString m_lastFolder[5]; // by FileKind, for this run
 };
 
 } // namespace veltrano

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QValidator>
 
 namespace veltrano {
@@ -51,6 +52,8 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setProjectCaption(tr("Новый"));
+    if (!m_ctx.userSettingsFile.isEmpty())
+        m_recent = QSettings(m_ctx.userSettingsFile, QSettings::IniFormat).value(QStringLiteral("recent/projects")).toStringList();
     buildControls();
     buildMenus();
     bindControls();

@@ -31,6 +31,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -39,6 +40,8 @@ namespace veltrano {
 
 class SwitchBox;
 struct QsoRecord;
+
+constexpr int kRecentProjects = 8;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -71,6 +74,18 @@ public:
     void resetDesigner();
     void openSettings();
     void open_data();
+    // "Новый": a clean card as at start, after asking about unsaved changes.
+    void new_data();
+    // "Сохранить": to the card's own project file, or as "Сохранить проект" where it has none.
+    void save_current();
+    // "Выход": the program ends as its window closes, asking about unsaved changes.
+    void exit_app();
+    // "Печать…": the print dialog, then the sheet of the designer's count on the printer chosen.
+    void print_dialog();
+    // The projects last opened or saved, newest first (at most kRecentProjects).
+    QStringList recentProjects() const { return m_recent; }
+    // A project from "Последние проекты"; a file gone is said so and dropped from the list.
+    void openRecent(const QString &path);
     // Reads a project file into the card; a file that does not read gives the usual message.
     bool openProject(const QString &path);
     void save_data();
@@ -129,6 +144,10 @@ private:
     void logWhiteHandler();
     void setProjectCaption(const QString &fileName);
     void openSettingsDialog();
+    void rememberRecent(const QString &path);
+    void forgetRecent(const QString &path);
+    void storeRecent();
+    void showRecentMenu();
 
     AppContext m_ctx;
     CardProject m_p;
@@ -140,6 +159,8 @@ private:
     PictureCache m_pictures;
     // The project file the card was last saved to or opened from; empty for a new card.
     QString m_projectPath;
+    QStringList m_recent;
+    QMenu *m_recentMenu = nullptr;
 
     std::array<QLineEdit *, kElementCount> m_editor{};
     std::array<QLineEdit *, kElementCount> m_size{};

@@ -29,8 +29,10 @@ constexpr const char *kProjectTitle = QT_TRANSLATE_NOOP("veltrano::MainWindow", 
 constexpr const char *kProjectFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Проект карточки (*.qso)|*.qso");
 constexpr const char *kBadProject = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Старый формат файла или ошибка файла.");
 constexpr const char *kNoColourTarget = QT_TRANSLATE_NOOP("veltrano::MainWindow", "Щелкните мышкой в необходимое окно для изменения цвета");
+// Every picture first, then each kind on its own, the reader's PNG among them.
 constexpr const char *kBackgroundFilter = QT_TRANSLATE_NOOP("veltrano::MainWindow",
-    "JPG-рисунок (*.jpg)|*.jpg|Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|Все файлы|*.*");
+    "Все рисунки (*.jpg *.jpeg *.bmp *.gif *.png)|*.jpg;*.jpeg;*.bmp;*.gif;*.png|JPG-рисунок (*.jpg)|*.jpg|"
+    "Точечный рисунок (*.bmp)|*.bmp|GIF-рисунок (*.gif)|*.gif|PNG-рисунок (*.png)|*.png|Все файлы|*.*");
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
@@ -47,7 +49,7 @@ void MainWindow::sampleCommand() { m_history.change(tr("пример запол�
 void MainWindow::save_data()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir, 0, FileKind::Projects});
     if (!path.isEmpty())
         saveProjectTo(path);
 }
@@ -72,6 +74,7 @@ bool MainWindow::saveProjectTo(const QString &path)
     setProjectCaption(QFileInfo(path).fileName());
     m_projectPath = path;
     m_history.setClean();
+    rememberRecent(path);
     return true;
 }
 
@@ -88,7 +91,7 @@ bool MainWindow::settleUnsavedCard()
     if (!m_projectPath.isEmpty())
         return saveProjectTo(m_projectPath);
     const QString path = m_ctx.prompts->saveFile(
-        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir});
+        this, {tr(kProjectTitle), tr(kProjectFilter), QStringLiteral(".qso"), m_ctx.programDir, 0, FileKind::Projects});
     return !path.isEmpty() && saveProjectTo(path);
 }
 
@@ -118,7 +121,7 @@ void MainWindow::open_data()
 {
     if (!settleUnsavedCard())
         return;
-    const QString path = m_ctx.prompts->openFile(this, {tr(kProjectTitle), tr(kProjectFilter), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr(kProjectTitle), tr(kProjectFilter), {}, {}, 0, FileKind::Projects});
     if (!path.isEmpty())
         openProject(path);
 }
@@ -141,6 +144,7 @@ bool MainWindow::openProject(const QString &path)
     repaint();
     setProjectCaption(QFileInfo(path).fileName());
     m_projectPath = path;
+    rememberRecent(path);
     // Another card: what was done to the one before cannot be taken back into it. It is as
     // its file has it, so clean.
     m_history.restart();
@@ -164,11 +168,9 @@ void MainWindow::fontCommand()
         // here is drawn by its stand-in), with the element's own style; its title names both.
         const CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
         const ResolvedFace face = resolveFace(e.font_name);
-        initial = QFont(face.family);
-        initial.setBold(e.bold);
-        initial.setItalic(e.italic);
-        title = face.replaced() ? tr("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.family)
-                                : tr("Шрифт: %1").arg(face.family);
+        initial = dialogFace(e.font_name, e.bold, e.italic);
+        title = face.replaced() ? tr("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.face())
+                                : tr("Шрифт: %1").arg(face.face());
     }
     const auto chosen = m_ctx.prompts->font(this, initial, title);
     if (!chosen)
@@ -178,9 +180,11 @@ void MainWindow::fontCommand()
         const QFont font = *chosen;
         m_history.change(stepName(QT_TRANSLATE_NOOP("HistoryStep", "шрифт"), elementName(int(i))), [&](CardProject &p) {
             CardElement &e = p.elements[i];
-            // The face name stays as stored unless the user chose another face.
-            if (font.family() != initial.family())
-                e.font_name = font.family();
+            // The face name stays as stored unless the user chose another face; a face that is a
+            // style of its family of its own (Condensed, Light) is named with it.
+            const QString chosenFace = faceName(font.family(), font.styleName());
+            if (chosenFace != faceName(initial.family(), initial.styleName()))
+                e.font_name = chosenFace;
             e.bold = font.bold();
             e.italic = font.italic();
         });
@@ -202,10 +206,13 @@ void MainWindow::colourCommand()
         m_ctx.prompts->message(this, tr("Ошибка"), tr(kNoColourTarget), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
-    const auto chosen = m_ctx.prompts->colour(this);
+    // The dialog opens at the colour the element draws in now.
+    const auto it = std::find(m_editor.begin(), m_editor.end(), target);
+    const QColor current = it != m_editor.end() ? resolveColour(m_p.elements[std::size_t(it - m_editor.begin())].color)
+                                                : target->palette().color(QPalette::WindowText);
+    const auto chosen = m_ctx.prompts->colour(this, current);
     if (!chosen)
         return;
-    const auto it = std::find(m_editor.begin(), m_editor.end(), target);
     if (it != m_editor.end()) {
         const auto i = std::size_t(it - m_editor.begin());
         const ColourValue value = colourValueFromRgb(*chosen);
@@ -219,7 +226,7 @@ void MainWindow::colourCommand()
 
 void MainWindow::chooseBackground()
 {
-    const QString path = m_ctx.prompts->openFile(this, {tr("Фоновый рисунок"), tr(kBackgroundFilter), QStringLiteral(".bmp"), {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Фоновый рисунок"), tr(kBackgroundFilter), QStringLiteral(".bmp"), {}, 0, FileKind::Pictures});
     if (path.isEmpty())
         return;
     QString error;
@@ -249,7 +256,7 @@ void MainWindow::removeBackground()
 
 void MainWindow::importAdif()
 {
-    const QString path = m_ctx.prompts->openFile(this, {tr("Импорт ADIF"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Импорт ADIF"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
     if (path.isEmpty())
         return;
     disableForDialog();
@@ -266,7 +273,7 @@ void MainWindow::importAdif()
 
 void MainWindow::cardsFromLog()
 {
-    const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}});
+    const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
     if (path.isEmpty())
         return;
     // Whole records: the sent-ADIF gives the logger back each contact with every field.

@@ -167,10 +167,16 @@ void MainWindow::buildMenus()
     };
     const std::vector<Menu> menus = {
         {"file", QT_TR_NOOP("Файл"),
-         {{"open_data", QT_TR_NOOP("Открыть проект"), nullptr, &MainWindow::open_data},
-          {"save_data", QT_TR_NOOP("Сохранить проект"), nullptr, &MainWindow::save_data},
+         {{"new_data", QT_TR_NOOP("Новый"), "Ctrl+N", &MainWindow::new_data},
+          {"open_data", QT_TR_NOOP("Открыть проект"), "Ctrl+O", &MainWindow::open_data},
+          // The submenu of the projects last opened or saved comes here.
+          {"recent_projects", QT_TR_NOOP("Последние проекты"), nullptr, nullptr},
+          {"save_current", QT_TR_NOOP("Сохранить"), "Ctrl+S", &MainWindow::save_current},
+          {"save_data", QT_TR_NOOP("Сохранить проект"), "Ctrl+Shift+S", &MainWindow::save_data},
+          {nullptr, nullptr, nullptr, nullptr},
           {"export_card", QT_TR_NOOP("Экспорт карточки…"), nullptr, &MainWindow::exportCardCommand},
           {"export_sheet", QT_TR_NOOP("Экспорт листа…"), nullptr, &MainWindow::exportSheetCommand},
+          {"print_dialog", QT_TR_NOOP("Печать…"), "Ctrl+P", &MainWindow::print_dialog},
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", QT_TR_NOOP("Импорт QSO из ADIF"), nullptr, &MainWindow::importAdif},
           {"cards_from_log", QT_TR_NOOP("Карточки по логу…"), nullptr, &MainWindow::cardsFromLog},
@@ -178,7 +184,9 @@ void MainWindow::buildMenus()
           {"clslog", QT_TR_NOOP("Очистить LOG"), nullptr, &MainWindow::clearLogCommand},
           {"clear", QT_TR_NOOP("Очистить всю карточку"), nullptr, &MainWindow::clearCardCommand},
           {nullptr, nullptr, nullptr, nullptr},
-          {"opt", QT_TR_NOOP("Настройка"), nullptr, &MainWindow::openSettings}}},
+          {"opt", QT_TR_NOOP("Настройка"), nullptr, &MainWindow::openSettings},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"exit_app", QT_TR_NOOP("Выход"), "Ctrl+Q", &MainWindow::exit_app}}},
         // Its two entries follow the card's history (history_keys.h).
         {"edit", QT_TR_NOOP("Правка"), {}},
         {"fon", QT_TR_NOOP("Фон"),
@@ -204,6 +212,14 @@ void MainWindow::buildMenus()
         for (const Entry &e : m.entries) {
             if (!e.name) {
                 menu->addSeparator();
+                continue;
+            }
+            if (!e.command) {
+                m_recentMenu = menu->addMenu(tr(e.text));
+                m_recentMenu->setObjectName(QString::fromLatin1(e.name));
+                m_recentMenu->menuAction()->setObjectName(QString::fromLatin1(e.name));
+                connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
+                showRecentMenu();
                 continue;
             }
             QAction *a = menu->addAction(tr(e.text));

@@ -470,7 +470,7 @@ void BatchWindow::run()
             return writeCardImages(*plan, folder, format, dpi, p);
         };
     } else if (out == Output::Pdf) {
-        const QString path = ask.saveFile(this, {tr("Карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
+        const QString path = ask.saveFile(this, {tr("Карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}, 0, FileKind::Exports});
         if (path.isEmpty())
             return;
         where = tr("в файле %1").arg(QDir::toNativeSeparators(path));
@@ -507,7 +507,7 @@ void BatchWindow::run()
     saveChoices();
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
-        const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}});
+        const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}, 0, FileKind::Logs});
         if (sent.isEmpty())
             return;
         if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()

@@ -18,6 +18,9 @@ struct AppContext {
     // Where file dialogs start until the user has chosen a file; empty: the program's own
     // choices (its folder for saving a project, the dialog's last folder otherwise).
     QString documentsDir = {};
+    // The per-user settings file that keeps the recent projects and the dialogs' folders
+    // between runs; empty: they are kept for the run only.
+    QString userSettingsFile = {};
 
     QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
     QString sheetFolder() const { return cacheDir.isEmpty() ? programDir : cacheDir; }

@@ -10,9 +10,13 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace veltrano {
+
+// What a file dialog is for: each kind starts in the folder last used for it.
+enum class FileKind { Other, Projects, Pictures, Logs, Exports };
 
 struct FileRequest {
     QString title;          // empty: the platform's default title
@@ -20,6 +24,7 @@ struct FileRequest {
     QString defaultSuffix;  // added to a name typed without one
     QString directory;      // starting folder, empty for the dialog's own choice
     int selectedFilter = 0; // the filter selected when the dialog opens
+    FileKind kind = FileKind::Other;
 };
 
 // A save dialog's answer where the chosen filter matters: an empty path when the user cancelled.
@@ -57,7 +62,14 @@ public:
     // `title` names the face the element asks for and the face that draws it; empty: the
     // dialog's own title.
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) = 0;
-    virtual std::optional<QColor> colour(QWidget *parent) = 0;
+    // Opens at `initial`, the colour the element has now.
+    virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
+    // The print dialog (printer, copies, paper, orientation) on `printer`; false when cancelled.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer)
+    {
+        (void)parent, (void)printer;
+        return false;
+    }
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
     virtual QString folder(QWidget *parent, const QString &title, const QString &start)
     {
@@ -77,11 +89,9 @@ public:
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
-    std::optional<QColor> colour(QWidget *parent) override;
+    std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
-
-private:
-    QColor m_lastColour = Qt::black;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
 };
 
 // "Desc (*.a)|*.a|All|*.*" as a Qt name filter list.

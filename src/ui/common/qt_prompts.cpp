@@ -6,6 +6,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace veltrano {
@@ -141,13 +143,18 @@ std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial, cons
     return dlg.selectedFont();
 }
 
-std::optional<QColor> QtPrompts::colour(QWidget *parent)
+std::optional<QColor> QtPrompts::colour(QWidget *parent, const QColor &initial)
 {
-    const QColor c = QColorDialog::getColor(m_lastColour, parent);
+    const QColor c = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), parent);
     if (!c.isValid())
         return std::nullopt;
-    m_lastColour = c;
     return c;
+}
+
+bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 } // namespace veltrano

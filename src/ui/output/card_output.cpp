@@ -101,7 +101,7 @@ void CardOutput::saveCard()
     m_owner->repaint();
     GetShot();
     const QString path =
-        m_ctx.prompts->saveFile(m_owner, {QString(), QCoreApplication::translate("CardOutput", kBmpFilter), QStringLiteral("bmp"), {}});
+        m_ctx.prompts->saveFile(m_owner, {QString(), QCoreApplication::translate("CardOutput", kBmpFilter), QStringLiteral("bmp"), {}, 0, FileKind::Exports});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_card, path);

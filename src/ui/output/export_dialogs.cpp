@@ -47,7 +47,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
     const QString title = sheet ? QCoreApplication::translate("ExportDialogs", "Экспорт листа")
                                 : QCoreApplication::translate("ExportDialogs", "Экспорт карточки");
     const SavedFile chosen = m_ctx.prompts->saveFileAs(
-        parent, {title, QCoreApplication::translate("ExportDialogs", kFilters), exportSuffix(m_format), m_folder, filterOf(m_format)});
+        parent, {title, QCoreApplication::translate("ExportDialogs", kFilters), exportSuffix(m_format), m_folder, filterOf(m_format), FileKind::Exports});
     if (chosen.path.isEmpty())
         return {};
     QString path = chosen.path;
@@ -71,6 +71,15 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
     m_format = format;
 
     int dpi = kPdfResolution;
+    if (format == ExportFormat::Pdf && sheet) {
+        const QStringList papers = {QStringLiteral("A4"), QStringLiteral("Letter")};
+        const std::optional<QString> item = m_ctx.prompts->chooseItem(
+            parent, QCoreApplication::translate("ExportDialogs", "Бумага"),
+            QCoreApplication::translate("ExportDialogs", "Бумага листа:"), papers, m_paper == Paper::Letter ? 1 : 0);
+        if (!item)
+            return {};
+        m_paper = *item == papers[1] ? Paper::Letter : Paper::A4;
+    }
     if (format != ExportFormat::Pdf) {
         QStringList items;
         int current = 0;
@@ -89,7 +98,7 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
         m_dpi = dpi;
     }
 
-    const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi) : exportCard(card, format, dpi);
+    const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi, m_paper) : exportCard(card, format, dpi);
     const QString error =
         file.ok() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : exportErrorText(file.error, file.detail);
     if (!error.isEmpty()) {

@@ -29,6 +29,8 @@ private:
     QString m_folder;
     ExportFormat m_format = ExportFormat::Png;
     int m_dpi = kDefaultExportDpi;
+    // The sheet's PDF: the paper of the user's country until they choose.
+    Paper m_paper = defaultPaper(QLocale().territory());
 };
 
 } // namespace veltrano

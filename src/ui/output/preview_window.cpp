@@ -86,6 +86,10 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
     // A keyboard's keys reach the combo box, which hands them to its line edit directly; the
     // line edit is watched too for keys sent to it on their own.
     m_combo1->installEventFilter(this);
+    // What the last print did, in the strip beside the zoom.
+    m_status = new QLabel(m_frame1);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setGeometry(twips(4440), twips(240), twips(6375), twips(375));
     m_combo1->lineEdit()->installEventFilter(this);
 
     m_hscroll = new QScrollBar(Qt::Horizontal, this);
@@ -228,15 +232,22 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
 
 void PreviewWindow::printSheet()
 {
-    const QString error = printOnDefaultPrinter(m_printed);
-    if (!error.isEmpty())
+    QString printer;
+    const QString error = printOnDefaultPrinter(m_printed, &printer);
+    if (!error.isEmpty()) {
+        m_status->setText(tr("Лист не напечатан."));
         m_ctx.prompts->message(this, tr("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    m_status->setText(tr("Лист отправлен на принтер «%1».").arg(printer));
 }
+
+QString PreviewWindow::status() const { return m_status->text(); }
 
 void PreviewWindow::saveSheet()
 {
     const QString path = m_ctx.prompts->saveFile(
-        this, {QString(), tr("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}});
+        this, {QString(), tr("Точечный рисунок (*.bmp)|*.bmp"), QStringLiteral("bmp"), {}, 0, FileKind::Exports});
     if (path.isEmpty())
         return;
     const QString error = saveBmp(m_sheet, path);

@@ -34,6 +34,8 @@ public:
     void setVerticalValue(int v);
     void setHorizontalValue(int v);
     QLabel *image() const { return m_image1; }
+    // The window's status: which printer the last "Печать" sent the sheet to.
+    QString status() const;
 
     void chooseZoomEntry(const QString &text);
     void applyTypedZoom();
@@ -64,6 +66,7 @@ private:
     QFrame *m_shape1 = nullptr;
     QFrame *m_shape2 = nullptr;
     QLabel *m_image1 = nullptr;
+    QLabel *m_status = nullptr;
     int m_count1 = 0;
     bool m_stretch = false;
     struct SheetStamp {

@@ -17,10 +17,15 @@ struct PrintedSheet {
     QString cardsPerSheet;
 };
 
-// Draws one page on a printer that is set up already (a PDF file in tests). Error text or empty.
-QString printSheet(QPrinter &printer, const PrintedSheet &sheet);
+// Landscape, as "Печать" prints; or the paper and orientation the print dialog set.
+enum class PrintLayout { Landscape, AsChosen };
 
-// Prints on the system's default printer, no dialog. Error text for the user, or empty.
-QString printOnDefaultPrinter(const PrintedSheet &sheet);
+// Draws the sheet on a printer that is set up already (a PDF file in tests), once per copy where
+// the printer does not make the copies itself. Error text or empty.
+QString printSheet(QPrinter &printer, const PrintedSheet &sheet, PrintLayout layout = PrintLayout::Landscape);
+
+// Prints on the system's default printer, no dialog. Error text for the user, or empty;
+// `printerName` gets the printer the page went to.
+QString printOnDefaultPrinter(const PrintedSheet &sheet, QString *printerName = nullptr);
 
 } // namespace veltrano
