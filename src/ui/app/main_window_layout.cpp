@@ -171,6 +171,7 @@ void MainWindow::buildMenus()
           {"save_data", QT_TR_NOOP("Сохранить проект"), nullptr, &MainWindow::save_data},
           {"export_card", QT_TR_NOOP("Экспорт карточки…"), nullptr, &MainWindow::exportCardCommand},
           {"export_sheet", QT_TR_NOOP("Экспорт листа…"), nullptr, &MainWindow::exportSheetCommand},
+          {"printer_calibration", QT_TR_NOOP("Калибровка принтера…"), nullptr, &MainWindow::printerCalibration},
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", QT_TR_NOOP("Импорт QSO из ADIF"), nullptr, &MainWindow::importAdif},
           {"cards_from_log", QT_TR_NOOP("Карточки по логу…"), nullptr, &MainWindow::cardsFromLog},
