@@ -1241,7 +1241,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Ширина и высота карточки в миллиметрах, каждая от %1 до %2</source>
-        <translation>The card's width and height in millimetres, each from %1 to %2</translation>
+        <translation>The card&apos;s width and height in millimetres, each from %1 to %2</translation>
     </message>
     <message>
         <source>Принтер по умолчанию</source>
@@ -1635,7 +1635,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера</source>
-        <translation>Only the ticked texts and LOG, without background or frame, on a page the card's size</translation>
+        <translation>Only the ticked texts and LOG, without background or frame, on a page the card&apos;s size</translation>
     </message>
 </context>
 <context>
