@@ -1242,6 +1242,113 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>veltrano::BackSideControls</name>
+    <message>
+        <source>140 × 90 мм</source>
+        <translation>140 × 90 mm</translation>
+    </message>
+    <message>
+        <source>IARU 139,7 × 88,9 мм</source>
+        <translation>IARU 139.7 × 88.9 mm</translation>
+    </message>
+    <message>
+        <source>Другой размер</source>
+        <translation>Other size</translation>
+    </message>
+    <message>
+        <source>Ш x В, мм: 148x105</source>
+        <translation>W x H, mm: 148x105</translation>
+    </message>
+    <message>
+        <source>Ширина и высота карточки в миллиметрах, каждая от %1 до %2</source>
+        <translation>The card&apos;s width and height in millimetres, each from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию</source>
+        <translation>Default printer</translation>
+    </message>
+    <message>
+        <source>Выбрать принтер…</source>
+        <translation>Choose printer…</translation>
+    </message>
+    <message>
+        <source>Один файл PDF</source>
+        <translation>One PDF file</translation>
+    </message>
+    <message>
+        <source>Калибровка принтера…</source>
+        <translation>Printer calibration…</translation>
+    </message>
+    <message>
+        <source>Что печатать на готовых карточках; фон и рамка не печатаются</source>
+        <translation>What to print on pre-printed cards; the background and frame are never printed</translation>
+    </message>
+    <message>
+        <source>LOG: линии и заголовки</source>
+        <translation>LOG: lines and captions</translation>
+    </message>
+    <message>
+        <source>Размер карточки</source>
+        <translation>Card size</translation>
+    </message>
+    <message>
+        <source>Куда</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Размер карточки %1 не подходит: каждая сторона должна быть от %2 до %3 мм.</source>
+        <translation>The card size %1 does not fit: each side must be from %2 to %3 mm.</translation>
+    </message>
+    <message>
+        <source>Введите размер карточки в миллиметрах, например 148x105.</source>
+        <translation>Enter the card size in millimetres, for example 148x105.</translation>
+    </message>
+    <message>
+        <source>Размер карточки «%1» не понятен. Введите ширину и высоту в миллиметрах, например 148x105.</source>
+        <translation>The card size “%1” is not understood. Enter the width and height in millimetres, for example 148x105.</translation>
+    </message>
+    <message>
+        <source>На готовых карточках</source>
+        <translation>On pre-printed cards</translation>
+    </message>
+    <message>
+        <source>Не отмечено, что печатать на карточках.</source>
+        <translation>Nothing is ticked to print on the cards.</translation>
+    </message>
+    <message>
+        <source>На карточке %1 × %2 мм не помещается: %3. Печатать всё равно?</source>
+        <translation>Does not fit on a %1 × %2 mm card: %3. Print anyway?</translation>
+    </message>
+    <message>
+        <source>Готовые карточки в PDF</source>
+        <translation>Pre-printed cards as PDF</translation>
+    </message>
+    <message>
+        <source>Файл PDF (*.pdf)|*.pdf</source>
+        <translation>PDF file (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>в файле %1</source>
+        <translation>in the file %1</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
+        <translation>No default printer was found. Set up a printer and print again.</translation>
+    </message>
+    <message>
+        <source>Печать на готовых карточках</source>
+        <translation>Print on pre-printed cards</translation>
+    </message>
+    <message>
+        <source>Карточки QSL</source>
+        <translation>QSL cards</translation>
+    </message>
+    <message>
+        <source>на принтере %1</source>
+        <translation>on the printer %1</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::BatchContactsModel</name>
     <message>
         <source>Позывной</source>
@@ -1541,6 +1648,14 @@ Replace it?</translation>
     <message>
         <source>Прервать создание карточек?</source>
         <translation>Stop making the cards?</translation>
+    </message>
+    <message>
+        <source>На готовых карточках</source>
+        <translation>On pre-printed cards</translation>
+    </message>
+    <message>
+        <source>Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера</source>
+        <translation>Only the ticked texts and LOG, without background or frame, on a page the card&apos;s size</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1993,10 @@ Save the project?</translation>
         <translation>Print…</translation>
     </message>
     <message>
+        <source>Калибровка принтера…</source>
+        <translation>Printer calibration…</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -1911,6 +2030,77 @@ Save the project?</translation>
     <message>
         <source>Лист отправлен на принтер «%1».</source>
         <translation>The sheet was sent to the printer “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::PrinterCalibrationDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Калибровка принтера</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>Напечатайте тестовую страницу и измерьте линейкой, на каком расстоянии от левого и верхнего края листа оказался крест (он должен стоять в %1 мм от каждого края). Смещение = смещение, с которым печаталась страница, + %1 − измеренное расстояние. Смещения сохраняются для каждого принтера и применяются при печати наклеек и готовых карточек.</source>
+        <translation>Print the test page and measure with a ruler how far from the left and top edges of the paper the cross landed (it should stand %1 mm from each edge). Offset = the offset the page was printed with + %1 − the measured distance. The offsets are kept for each printer and applied when printing labels and pre-printed cards.</translation>
+    </message>
+    <message>
+        <source>Плюс — вправо, минус — влево</source>
+        <translation>Plus moves right, minus left</translation>
+    </message>
+    <message>
+        <source>Плюс — вниз, минус — вверх</source>
+        <translation>Plus moves down, minus up</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Смещение по X</source>
+        <translation>X offset</translation>
+    </message>
+    <message>
+        <source>Смещение по Y</source>
+        <translation>Y offset</translation>
+    </message>
+    <message>
+        <source>Напечатать тестовую страницу</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>Принтеры не найдены. Установите принтер (CUPS) и откройте калибровку снова.</source>
+        <translation>No printers found. Install a printer (CUPS) and open the calibration again.</translation>
+    </message>
+    <message>
+        <source>Принтер %1 не найден.</source>
+        <translation>Printer %1 not found.</translation>
+    </message>
+    <message>
+        <source>Тестовая страница отправлена на принтер %1.</source>
+        <translation>The test page was sent to the printer %1.</translation>
+    </message>
+    <message>
+        <source>Принтер не принял задание.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Veltrano: калибровка принтера %1</source>
+        <translation>Veltrano: calibration of printer %1</translation>
+    </message>
+    <message>
+        <source>Крест должен стоять в %1 мм от левого и от верхнего края листа.</source>
+        <translation>The cross should stand %1 mm from the left and from the top edge of the paper.</translation>
+    </message>
+    <message>
+        <source>Смещения этой печати: X %1 мм, Y %2 мм.</source>
+        <translation>Offsets of this print: X %1 mm, Y %2 mm.</translation>
+    </message>
+    <message>
+        <source>Новое смещение = смещение этой печати + %1 − измеренное расстояние.</source>
+        <translation>New offset = offset of this print + %1 − the measured distance.</translation>
     </message>
 </context>
 <context>

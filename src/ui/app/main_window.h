@@ -105,6 +105,7 @@ public:
     void importAdif();
     void applyImported(const QsoRecord &r);
     void cardsFromLog();
+    void printerCalibration();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();

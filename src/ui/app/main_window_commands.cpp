@@ -11,6 +11,7 @@
 #include "ui/common/write_errors.h"
 #include "core/render/face_resolver.h"
 #include "ui/help/help_window.h"
+#include "ui/output/printer_calibration.h"
 #include "ui/app/switch_box.h"
 
 #include <QCheckBox>
@@ -290,6 +291,13 @@ void MainWindow::cardsFromLog()
     }, m_ctx, this);
     centreOnScreen(w);
     w->show();
+}
+
+void MainWindow::printerCalibration()
+{
+    auto *dialog = new PrinterCalibrationDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void MainWindow::applyImported(const QsoRecord &r)

@@ -7,6 +7,7 @@
 #include "core/files/save_file.h"
 #include "core/render/page.h"
 #include "core/render/sheet.h"
+#include "ui/batch/back_side_controls.h"
 #include "ui/batch/batch_contacts.h"
 #include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
@@ -192,6 +193,9 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_toFiles = named(new QRadioButton(tr("Файлы изображений")), "to_files");
     m_toPrinter = named(new QRadioButton(tr("Печать листами")), "to_printer");
     m_toPdf = named(new QRadioButton(tr("Один файл PDF")), "to_pdf");
+    m_toBackSide = named(new QRadioButton(tr("На готовых карточках")), "to_back_side");
+    m_toBackSide->setToolTip(tr("Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера"));
+    m_backSide = new BackSideControls(m_ctx);
     m_toFiles->setChecked(true);
     m_format = named(new QComboBox, "format");
     m_format->addItems({"PNG", "JPEG", "PDF", "BMP"}); // in the export dialog's order
@@ -226,8 +230,10 @@ void BatchWindow::buildControls(const AdifResult &log)
     grid->addWidget(new QLabel(tr("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
-    grid->addWidget(m_writeSent, 4, 0, 1, 4);
-    grid->addWidget(m_via, 4, 4, 1, 2);
+    grid->addWidget(m_toBackSide, 4, 0, Qt::AlignTop);
+    grid->addWidget(m_backSide, 4, 1, 1, 5);
+    grid->addWidget(m_writeSent, 5, 0, 1, 4);
+    grid->addWidget(m_via, 5, 4, 1, 2);
     grid->setColumnStretch(2, 1);
     top->addWidget(out);
 
@@ -281,10 +287,11 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_format->setEnabled(o == Output::Files);
         m_folder->setEnabled(o == Output::Files);
         m_perSheet->setEnabled(o == Output::Printer);
+        m_backSide->setEnabled(o == Output::BackSide);
         // A PDF has the card's real size; only bitmaps have a resolution to choose.
         m_dpi->setEnabled(o == Output::Files && m_format->currentText() != u"PDF");
     };
-    for (QRadioButton *r : {m_toFiles, m_toPrinter, m_toPdf})
+    for (QRadioButton *r : {m_toFiles, m_toPrinter, m_toPdf, m_toBackSide})
         connect(r, &QRadioButton::toggled, this, outputChanged);
     connect(m_format, &QComboBox::currentTextChanged, this, outputChanged);
     outputChanged();
@@ -334,7 +341,8 @@ void BatchWindow::restoreChoices()
     if (text("grouping") == u"per_call")
         m_perCall->setChecked(true);
     const QString out = text("output");
-    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : m_toFiles)->setChecked(true);
+    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : out == u"back_side" ? m_toBackSide : m_toFiles)->setChecked(true);
+    m_backSide->restoreChoices(s);
     m_folder->setText(text("folder"));
     m_writeSent->setChecked(s.value(QStringLiteral("write_sent")).toBool());
 }
@@ -352,9 +360,11 @@ void BatchWindow::saveChoices() const
     s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
     s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
     const Output o = output();
-    s.setValue(QStringLiteral("output"), o == Output::Printer ? QStringLiteral("printer")
-                                         : o == Output::Pdf   ? QStringLiteral("pdf")
-                                                              : QStringLiteral("files"));
+    s.setValue(QStringLiteral("output"), o == Output::Printer    ? QStringLiteral("printer")
+                                         : o == Output::Pdf      ? QStringLiteral("pdf")
+                                         : o == Output::BackSide ? QStringLiteral("back_side")
+                                                                 : QStringLiteral("files"));
+    m_backSide->saveChoices(s);
     s.setValue(QStringLiteral("format"), m_format->currentText());
     s.setValue(QStringLiteral("dpi"), m_dpi->currentText());
     s.setValue(QStringLiteral("folder"), m_folder->text());
@@ -401,7 +411,10 @@ void BatchWindow::chooseFolder()
 
 BatchWindow::Output BatchWindow::output() const
 {
-    return m_toPrinter->isChecked() ? Output::Printer : m_toPdf->isChecked() ? Output::Pdf : Output::Files;
+    return m_toPrinter->isChecked()    ? Output::Printer
+           : m_toPdf->isChecked()      ? Output::Pdf
+           : m_toBackSide->isChecked() ? Output::BackSide
+                                       : Output::Files;
 }
 
 void BatchWindow::setRunning(bool running)
@@ -475,6 +488,12 @@ void BatchWindow::run()
             return;
         where = tr("в файле %1").arg(QDir::toNativeSeparators(path));
         work = [plan, path](const BatchProgress &p) { return writeCardPdf(*plan, path, p); };
+    } else if (out == Output::BackSide) {
+        auto job = m_backSide->prepare(*plan);
+        if (!job)
+            return;
+        where = job->where;
+        work = [plan, job = std::move(*job)](const BatchProgress &p) { return job.work(*plan, p); };
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {

@@ -1,6 +1,7 @@
 #pragma once
 // "Карточки по логу": the contacts of an ADIF log with a check box each, filters, and the cards
-// made for the checked ones shown: image files, printed sheets or one PDF file, and on request
+// made for the checked ones shown: image files, printed sheets, one PDF file or the contact data
+// printed onto pre-printed cards, and on request
 // an ADIF file of the contacts that got a card. The cards are made on a worker thread, one at
 // a time, so the window answers and Cancel stops after the card in hand. The design is taken
 // from the main window (through `DesignSource`) when a run starts and is never changed.
@@ -30,6 +31,7 @@ class QThread;
 
 namespace veltrano {
 
+class BackSideControls;
 class BatchContactsModel;
 
 struct CardDesign {
@@ -59,7 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Output { Files, Printer, Pdf };
+    enum class Output { Files, Printer, Pdf, BackSide };
     void buildControls(const AdifResult &log);
     void applyFilter();
     void showCounts();
@@ -97,6 +99,8 @@ private:
     QRadioButton *m_toFiles = nullptr;
     QRadioButton *m_toPrinter = nullptr;
     QRadioButton *m_toPdf = nullptr;
+    QRadioButton *m_toBackSide = nullptr;
+    BackSideControls *m_backSide = nullptr;
     QComboBox *m_format = nullptr;
     QComboBox *m_dpi = nullptr;
     QLineEdit *m_folder = nullptr;
