@@ -90,6 +90,7 @@ public:
     void importAdif();
     void applyImported(const QsoRecord &r);
     void cardsFromLog();
+    void labelsFromLog();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();

@@ -174,6 +174,7 @@ void MainWindow::buildMenus()
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", QT_TR_NOOP("Импорт QSO из ADIF"), nullptr, &MainWindow::importAdif},
           {"cards_from_log", QT_TR_NOOP("Карточки по логу…"), nullptr, &MainWindow::cardsFromLog},
+          {"labels_from_log", QT_TR_NOOP("Наклейки по логу…"), nullptr, &MainWindow::labelsFromLog},
           {nullptr, nullptr, nullptr, nullptr},
           {"clslog", QT_TR_NOOP("Очистить LOG"), nullptr, &MainWindow::clearLogCommand},
           {"clear", QT_TR_NOOP("Очистить всю карточку"), nullptr, &MainWindow::clearCardCommand},
