@@ -74,7 +74,8 @@ LabelSheetPicker::LabelSheetPicker(LabelDatabase database, QString databaseFolde
     searchRow->addWidget(m_search, 1);
     top->addLayout(searchRow);
     m_list = named(new QListWidget, "sheet_list");
-    m_list->setMinimumHeight(m_list->fontMetrics().height() * 6);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 5);
+    m_list->setMaximumHeight(m_list->fontMetrics().height() * 9);
     top->addWidget(m_list, 1);
 
     m_custom = named(new QRadioButton(tr("Свой лист, мм")), "custom_sheet");
@@ -255,8 +256,9 @@ void LabelSheetPicker::restore(QSettings &s)
         box->setValue(number(key, fallback));
     m_columns->setValue(s.value(QStringLiteral("columns"), d.columns).toInt());
     m_rows->setValue(s.value(QStringLiteral("rows"), d.rows).toInt());
-    m_search->setText(s.value(QStringLiteral("sheet_search")).toString());
-    const QString name = s.value(QStringLiteral("sheet")).toString();
+    // The first time, the sheet most used for QSL labels, where the database has it.
+    const QString name = s.value(QStringLiteral("sheet"), QStringLiteral("Avery L7160")).toString();
+    m_search->setText(s.value(QStringLiteral("sheet_search"), m_db.find(name) ? name : QString()).toString());
     for (int i = 0; i < m_list->count(); ++i)
         if (m_list->item(i)->data(Qt::UserRole + 1).toString() == name)
             m_list->setCurrentRow(i);

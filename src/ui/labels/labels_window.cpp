@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -93,15 +94,15 @@ LabelsWindow::LabelsWindow(const AdifResult &log, QString logPath, QString ownCa
         m_myCall->setText(ownCall.trimmed());
     applyFilter();
     refresh();
-    resize(sizeWithinScreen(this, QSize(1200, 800)));
 }
 
 void LabelsWindow::buildControls(const AdifResult &log)
 {
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // The output's buttons stay in view below the choices and the preview.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
     auto *split = named(new QSplitter(Qt::Horizontal), "split");
-    outer->addWidget(split);
+    outer->addWidget(split, 1);
     // The choices scroll, so the window fits a small screen with the preview beside them.
     auto *scroll = named(new QScrollArea, "page");
     scroll->setWidgetResizable(true);
@@ -125,6 +126,7 @@ void LabelsWindow::buildControls(const AdifResult &log)
     m_mode->addItems(m_model->modes());
     m_call = named(new QLineEdit, "call_filter");
     m_call->setPlaceholderText(tr("часть позывного"));
+    m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
     m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
     m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
     for (auto [text, w] : {std::pair{tr("С"), (QWidget *)m_since}, {tr("по"), m_until}, {tr("Диапазон"), m_band},
@@ -167,14 +169,18 @@ void LabelsWindow::buildControls(const AdifResult &log)
     startRow->addStretch(1);
     sheetLayout->addLayout(startRow);
     top->addWidget(sheetBox);
-    top->addWidget(buildOutput());
     split->addWidget(scroll);
 
     m_preview = named(new LabelsPreview, "labels_preview");
     split->addWidget(m_preview);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({620, 580});
+    // The choices as wide as they need, the preview a sheet at half size beside them.
+    const int choicesWidth = content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4;
+    split->setSizes({choicesWidth, 520});
+    QWidget *output = buildOutput();
+    outer->addWidget(output);
+    resize(sizeWithinScreen(this, QSize(choicesWidth + 520 + split->handleWidth(), 900)));
 
     for (QLineEdit *e : {m_since, m_until, m_call})
         connect(e, &QLineEdit::textChanged, this, &LabelsWindow::applyFilter);
@@ -220,10 +226,10 @@ QWidget *LabelsWindow::buildLabelChoices()
     perCallRow->addStretch(1);
     grid->addWidget(perContact, 0, 0, 1, 2);
     grid->addLayout(perCallRow, 0, 2, 1, 2);
-    int row = 1;
+    int row = 0;
     for (auto [text, w] : {std::pair{tr("Порядок"), (QWidget *)m_sort}, {tr("Просьба"), m_qsl}, {tr("В таблице"), m_bandOrMhz},
                            {tr("Дата"), m_dateForm}, {tr("Свой позывной"), m_myCall}, {tr("Шрифт"), m_face}}) {
-        grid->addWidget(new QLabel(text), row / 2 + 1, (row % 2) * 2 - 0);
+        grid->addWidget(new QLabel(text), row / 2 + 1, (row % 2) * 2);
         grid->addWidget(w, row / 2 + 1, (row % 2) * 2 + 1);
         ++row;
     }
@@ -273,6 +279,9 @@ QWidget *LabelsWindow::buildOutput()
     m_summary = named(new QLabel, "summary");
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a few lines, so the window keeps its layout when a summary comes.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 3);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_summary);
     m_outputs = {print, printDialog, pdf};
     if (!m_unusable.isEmpty()) {
