@@ -150,6 +150,7 @@ private slots:
         QVERIFY(w);
         auto *search = w->findChild<QLineEdit *>(QStringLiteral("sheet_search"));
         search->setFocus();
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier); // over whatever it offers
         QTest::keyClicks(search, QStringLiteral("Avery L7160"));
         w->findChild<QPushButton *>(QStringLiteral("print"))->click();
         for (const AskedMessage &m : prog.prompts.messages)
