@@ -156,6 +156,8 @@ LabelSheetPicker::LabelSheetPicker(LabelDatabase database, QString databaseFolde
             m_fromDatabase->setChecked(true);
         showChoice();
     });
+    // A click on the sheet already chosen in the list takes it back from the custom sheet.
+    connect(m_list, &QListWidget::itemClicked, m_fromDatabase, [this] { m_fromDatabase->setChecked(true); });
     connect(m_custom, &QRadioButton::toggled, this, &LabelSheetPicker::showChoice);
     for (QDoubleSpinBox *b : {m_paperW, m_paperH, m_labelW, m_labelH, m_left, m_top, m_hPitch, m_vPitch})
         connect(b, &QDoubleSpinBox::valueChanged, this, &LabelSheetPicker::showChoice);

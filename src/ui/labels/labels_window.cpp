@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +37,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace veltrano {
 
@@ -64,11 +65,11 @@ QPageSize paperOf(const LabelSheet &sheet) { return QPageSize(sheet.paper, QPage
 const LabelDatabase &labelDatabaseIn(const QString &folder)
 {
     // Some hundred files of XML: read on the first window, kept for the next.
-    static QHash<QString, LabelDatabase> read;
+    static std::map<QString, LabelDatabase> read; // a node per folder: the references stay valid
     auto it = read.find(folder);
     if (it == read.end())
-        it = read.insert(folder, readLabelDatabase(folder));
-    return *it;
+        it = read.emplace(folder, readLabelDatabase(folder)).first;
+    return it->second;
 }
 
 LabelsWindow::LabelsWindow(const AdifResult &log, QString logPath, QString ownCall, AppContext ctx, QWidget *parent,
