@@ -1336,10 +1336,6 @@ Replace it?</translation>
         <translation>No default printer was found. Set up a printer and print again.</translation>
     </message>
     <message>
-        <source>Печать на готовых карточках</source>
-        <translation>Print on pre-printed cards</translation>
-    </message>
-    <message>
         <source>Карточки QSL</source>
         <translation>QSL cards</translation>
     </message>
@@ -1721,6 +1717,415 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>veltrano::LabelSheetPicker</name>
+    <message>
+        <source>бумага</source>
+        <translation>paper</translation>
+    </message>
+    <message>
+        <source>размер наклейки</source>
+        <translation>label size</translation>
+    </message>
+    <message>
+        <source>столбцы и строки</source>
+        <translation>columns and rows</translation>
+    </message>
+    <message>
+        <source>поля</source>
+        <translation>margins</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>поля не могут быть меньше 0 мм</source>
+        <translation>margins cannot be below 0 mm</translation>
+    </message>
+    <message>
+        <source>бумага должна быть больше 0 и не больше 2000 мм</source>
+        <translation>the paper must be above 0 and at most 2000 mm</translation>
+    </message>
+    <message>
+        <source>%1: должно быть больше 0</source>
+        <translation>%1: must be above 0</translation>
+    </message>
+    <message>
+        <source>не больше 100 столбцов и 100 строк</source>
+        <translation>at most 100 columns and 100 rows</translation>
+    </message>
+    <message>
+        <source>шаг меньше наклейки: наклейки налезут друг на друга</source>
+        <translation>the pitch is smaller than the label: the labels would overlap</translation>
+    </message>
+    <message>
+        <source>наклейки выходят за край бумаги (поле + шаги + наклейка больше бумаги)</source>
+        <translation>the labels run off the paper (margin + pitches + label is larger than the paper)</translation>
+    </message>
+    <message>
+        <source>размеры не поняты: %1</source>
+        <translation>sizes not understood: %1</translation>
+    </message>
+    <message>
+        <source>Лист из базы</source>
+        <translation>Sheet from the database</translation>
+    </message>
+    <message>
+        <source>марка и номер, например Avery L7160</source>
+        <translation>brand and part, e.g. Avery L7160</translation>
+    </message>
+    <message>
+        <source>Свой лист, мм</source>
+        <translation>Custom sheet, mm</translation>
+    </message>
+    <message>
+        <source>Бумага</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Наклейка</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Столбцы × строки</source>
+        <translation>Columns × rows</translation>
+    </message>
+    <message>
+        <source>Поля слева × сверху</source>
+        <translation>Margins left × top</translation>
+    </message>
+    <message>
+        <source>Шаг по горизонтали × по вертикали</source>
+        <translation>Pitch across × down</translation>
+    </message>
+    <message>
+        <source>Шаблонов базы не прочитано: %1 (пропущены)</source>
+        <translation>Database templates not read: %1 (skipped)</translation>
+    </message>
+    <message>
+        <source>База листов наклеек не найдена в %1: её устанавливает пакет Debian glabels-data (sudo apt install glabels-data). Пока доступен только свой лист.</source>
+        <translation>No label sheet database in %1: Debian&apos;s glabels-data package installs it (sudo apt install glabels-data). Until then only a custom sheet is offered.</translation>
+    </message>
+    <message>
+        <source>%1 — %2×%3 мм, %4 на листе %5</source>
+        <translation>%1 — %2×%3 mm, %4 on a %5 sheet</translation>
+    </message>
+    <message>
+        <source>Свой лист не годится: %1.</source>
+        <translation>The custom sheet cannot be used: %1.</translation>
+    </message>
+    <message>
+        <source>Выберите лист наклеек.</source>
+        <translation>Choose a sheet of labels.</translation>
+    </message>
+    <message>
+        <source>В базе нет листа «%1».</source>
+        <translation>The database has no sheet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: бумага %2×%3 мм, наклеек на листе: %4, каждая %5×%6 мм</source>
+        <translation>%1: paper %2×%3 mm, %4 labels a sheet, each %5×%6 mm</translation>
+    </message>
+    <message>
+        <source>Свой лист</source>
+        <translation>Custom sheet</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::LabelsPreview</name>
+    <message>
+        <source>Масштаб: 100 % — настоящий размер листа</source>
+        <translation>Zoom: 100 % is the sheet&apos;s real size</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Листов: %1</source>
+        <translation>Sheets: %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::LabelsWindow</name>
+    <message>
+        <source>Наклейки по логу — </source>
+        <translation>Labels from a log — </translation>
+    </message>
+    <message>
+        <source>ДД.ММ.ГГГГ</source>
+        <translation>DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>часть позывного</source>
+        <translation>part of a call sign</translation>
+    </message>
+    <message>
+        <source>Не отправленные</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
+        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Вид связи</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Отметить все</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Снять все</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога: %1</source>
+        <translation>Log records skipped: %1</translation>
+    </message>
+    <message>
+        <source>Лист наклеек</source>
+        <translation>Sheet of labels</translation>
+    </message>
+    <message>
+        <source>Для начатого листа: номер первой свободной наклейки, по строкам слева направо</source>
+        <translation>For a started sheet: the number of the first free label, row by row from the left</translation>
+    </message>
+    <message>
+        <source>Начать с наклейки №</source>
+        <translation>Start at label no.</translation>
+    </message>
+    <message>
+        <source>Наклейки</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Одна на каждое QSO</source>
+        <translation>One for each QSO</translation>
+    </message>
+    <message>
+        <source>Одна на позывной, QSO до</source>
+        <translation>One per call sign, contacts up to</translation>
+    </message>
+    <message>
+        <source>Больше QSO одного позывного идут на следующую наклейку</source>
+        <translation>More contacts of one call go on the next label</translation>
+    </message>
+    <message>
+        <source>в порядке лога</source>
+        <translation>in the log&apos;s order</translation>
+    </message>
+    <message>
+        <source>по позывному</source>
+        <translation>by call sign</translation>
+    </message>
+    <message>
+        <source>Бюро сортирует карточки по префиксу позывного</source>
+        <translation>Bureaus sort cards by the call&apos;s prefix</translation>
+    </message>
+    <message>
+        <source>PSE или TNX по логу (QSL_RCVD)</source>
+        <translation>PSE or TNX from the log (QSL_RCVD)</translation>
+    </message>
+    <message>
+        <source>диапазон</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>частота, МГц</source>
+        <translation>frequency, MHz</translation>
+    </message>
+    <message>
+        <source>ваш позывной</source>
+        <translation>your call sign</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Просьба</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>В таблице</source>
+        <translation>In the table</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Свой позывной</source>
+        <translation>Own call</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог</source>
+        <translation>Write an ADIF file of the sent QSLs (QSL_SENT Y) to import into the log</translation>
+    </message>
+    <message>
+        <source>способ отправки не указывать</source>
+        <translation>leave the route out</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>На принтер по умолчанию</source>
+        <translation>To the default printer</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Выбрать принтер и его настройки</source>
+        <translation>Choose the printer and its settings</translation>
+    </message>
+    <message>
+        <source>В PDF…</source>
+        <translation>To PDF…</translation>
+    </message>
+    <message>
+        <source>Один файл PDF размером с лист наклеек</source>
+        <translation>One PDF file the size of the label sheet</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Наклейки по этому файлу сделать нельзя: %1.</source>
+        <translation>No labels can be made from this file: %1.</translation>
+    </message>
+    <message>
+        <source> из %1</source>
+        <translation> of %1</translation>
+    </message>
+    <message>
+        <source>Показано QSO: %1, отмечено: %2, будет наклеек: %3</source>
+        <translation>QSOs shown: %1, checked: %2, labels to make: %3</translation>
+    </message>
+    <message>
+        <source>, листов: %1</source>
+        <translation>, sheets: %1</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу</source>
+        <translation>Labels from a log</translation>
+    </message>
+    <message>
+        <source>Не отмечено ни одного QSO.</source>
+        <translation>No QSO is checked.</translation>
+    </message>
+    <message>
+        <source>ADIF отправленных QSL</source>
+        <translation>ADIF of the sent QSLs</translation>
+    </message>
+    <message>
+        <source>Файл ADIF (*.adi)|*.adi</source>
+        <translation>ADIF file (*.adi)|*.adi</translation>
+    </message>
+    <message>
+        <source>Это файл самого лога. Отправленные QSL записываются в новый файл.</source>
+        <translation>This is the log file itself. The sent QSLs are written to a new file.</translation>
+    </message>
+    <message>
+        <source>Наклейки в PDF</source>
+        <translation>Labels to PDF</translation>
+    </message>
+    <message>
+        <source>Файл PDF (*.pdf)|*.pdf</source>
+        <translation>PDF file (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Не удалось составить PDF наклеек.</source>
+        <translation>Could not make the PDF of the labels.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>в файле %1</source>
+        <translation>in the file %1</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер или выберите его в «Печать…».</source>
+        <translation>No default printer was found. Install a printer or choose one in &quot;Print…&quot;.</translation>
+    </message>
+    <message>
+        <source>на принтере %1</source>
+        <translation>on the printer %1</translation>
+    </message>
+    <message>
+        <source>Печать отменена: наклейки не напечатаны, ничего не отмечено отправленным.</source>
+        <translation>Printing cancelled: no labels printed, nothing marked sent.</translation>
+    </message>
+    <message>
+        <source>Наклейки QSL</source>
+        <translation>QSL labels</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать %1: принтер не принял задание.</source>
+        <translation>Could not start printing %1: the printer did not take the job.</translation>
+    </message>
+    <message>
+        <source>Печать %1 прервана: принтер отказался от страницы.</source>
+        <translation>Printing %1 stopped: the printer refused a page.</translation>
+    </message>
+    <message>
+        <source>Наклеек: %1 на листах: %2 (%3) %4.</source>
+        <translation>Labels: %1 on sheets: %2 (%3) %4.</translation>
+    </message>
+    <message>
+        <source>На последнем листе первая свободная наклейка — №%1.</source>
+        <translation>On the last sheet the first free label is no. %1.</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога (без позывного или с ошибкой): %1.</source>
+        <translation>Log records skipped (no call sign or a fault): %1.</translation>
+    </message>
+    <message>
+        <source>Отправленные QSL записаны в %1.</source>
+        <translation>The sent QSLs were written to %1.</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL %1 не записан: %2</source>
+        <translation>The file of sent QSLs %1 was not written: %2</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::MainWindow</name>
     <message>
         <source>Генератор QSL карточек, проект: </source>
@@ -1995,6 +2400,14 @@ Save the project?</translation>
     <message>
         <source>Калибровка принтера…</source>
         <translation>Printer calibration…</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу</source>
+        <translation>Labels from a log</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу…</source>
+        <translation>Labels from a log…</translation>
     </message>
     <message>
         <source>Выход</source>

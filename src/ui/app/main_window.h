@@ -106,6 +106,7 @@ public:
     void applyImported(const QsoRecord &r);
     void cardsFromLog();
     void printerCalibration();
+    void labelsFromLog();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();

@@ -3,6 +3,7 @@
 
 #include "ui/adif/import_window.h"
 #include "ui/batch/batch_window.h"
+#include "ui/labels/labels_window.h"
 #include "core/files/picture_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
@@ -298,6 +299,20 @@ void MainWindow::printerCalibration()
     auto *dialog = new PrinterCalibrationDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void MainWindow::labelsFromLog()
+{
+    const QString path = m_ctx.prompts->openFile(this, {tr("Наклейки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
+    if (path.isEmpty())
+        return;
+    // Whole records: QSL_VIA and QSL_RCVD for the labels, every field for the sent-ADIF.
+    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
+    if (!result)
+        return;
+    auto *w = new LabelsWindow(*result, path, m_p.element(ElementId::Callsign).text, m_ctx, this);
+    centreOnScreen(w);
+    w->show();
 }
 
 void MainWindow::applyImported(const QsoRecord &r)

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -163,7 +162,7 @@ std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &
     const QSizeF card = *mm;
     const Target target = Target(m_target->currentIndex());
     if (target == Target::Pdf) {
-        const QString path = ask.saveFile(this, {tr("Готовые карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}});
+        const QString path = ask.saveFile(this, {tr("Готовые карточки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}, 0, FileKind::Exports});
         if (path.isEmpty())
             return std::nullopt;
         return Job{tr("в файле %1").arg(QDir::toNativeSeparators(path)),
@@ -181,9 +180,7 @@ std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &
         printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
     } else {
         printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialog(printer.get(), this);
-        dialog.setWindowTitle(tr("Печать на готовых карточках"));
-        if (dialog.exec() != QDialog::Accepted)
+        if (!ask.setUpPrinter(this, *printer))
             return std::nullopt;
     }
     printer->setDocName(tr("Карточки QSL"));
