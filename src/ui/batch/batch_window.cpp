@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -89,12 +90,12 @@ void BatchWindow::buildControls(const AdifResult &log)
     // pixels at 200 %) with its title bar, its buttons and "Закрыть" in reach.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = named(new QScrollArea, "page");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    m_page = named(new QScrollArea, "page");
+    m_page->setWidgetResizable(true);
+    m_page->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget;
-    scroll->setWidget(m_content);
-    outer->addWidget(scroll);
+    m_page->setWidget(m_content);
+    outer->addWidget(m_page);
     auto *top = new QVBoxLayout(m_content);
 
     auto *filters = new QHBoxLayout;
@@ -252,6 +253,9 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_summary = named(new QLabel, "summary");
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a run's summary from the start, so the window opens tall enough to show it.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 4);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->addWidget(m_summary);
 
     m_settings = {m_since, m_until, m_band, m_mode, m_call, m_notSent, m_list, all, none, cards, out, m_run, close};
@@ -615,6 +619,9 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
             lines << tr("Отправленные QSL записаны в %1.").arg(sent);
     }
     m_summary->setText(lines.join(u'\n'));
+    // The page may have scrolled the summary out of sight: it is what the user waits for. Once
+    // the page is laid out again for the new text.
+    QTimer::singleShot(0, this, [this] { m_page->ensureWidgetVisible(m_summary); });
     emit finished();
 }
 

@@ -26,6 +26,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableView;
 class QThread;
 
@@ -112,6 +113,7 @@ private:
     QPushButton *m_run = nullptr;
     QPushButton *m_cancel = nullptr;
     QLabel *m_summary = nullptr;
+    QScrollArea *m_page = nullptr;
     QList<QWidget *> m_settings; // disabled while a run goes on
 
     QThread *m_thread = nullptr;
