@@ -1374,46 +1374,6 @@ Replace it?</translation>
         <translation>Cards from a log — </translation>
     </message>
     <message>
-        <source>ДД.ММ.ГГГГ</source>
-        <translation>DD.MM.YYYY</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>часть позывного</source>
-        <translation>part of a call sign</translation>
-    </message>
-    <message>
-        <source>Не отправленные</source>
-        <translation>Not sent</translation>
-    </message>
-    <message>
-        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
-        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
-    </message>
-    <message>
-        <source>С</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Диапазон</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Вид связи</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Позывной</source>
-        <translation>Call sign</translation>
-    </message>
-    <message>
         <source>Отметить все</source>
         <translation>Check all</translation>
     </message>
@@ -1655,6 +1615,49 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>veltrano::ContactFilterBar</name>
+    <message>
+        <source>ДД.ММ.ГГГГ</source>
+        <translation>DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>часть позывного</source>
+        <translation>part of a call sign</translation>
+    </message>
+    <message>
+        <source>Не отправленные</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
+        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Вид связи</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::DesignerWindow</name>
     <message>
         <source>Конструктор</source>
@@ -1851,46 +1854,6 @@ Replace it?</translation>
     <message>
         <source>Наклейки по логу — </source>
         <translation>Labels from a log — </translation>
-    </message>
-    <message>
-        <source>ДД.ММ.ГГГГ</source>
-        <translation>DD.MM.YYYY</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>часть позывного</source>
-        <translation>part of a call sign</translation>
-    </message>
-    <message>
-        <source>Не отправленные</source>
-        <translation>Not sent</translation>
-    </message>
-    <message>
-        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
-        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
-    </message>
-    <message>
-        <source>С</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Диапазон</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Вид связи</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Позывной</source>
-        <translation>Call sign</translation>
     </message>
     <message>
         <source>Отметить все</source>

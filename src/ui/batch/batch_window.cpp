@@ -9,6 +9,7 @@
 #include "core/render/sheet.h"
 #include "ui/batch/back_side_controls.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/batch/contact_filter_bar.h"
 #include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
@@ -98,36 +99,8 @@ void BatchWindow::buildControls(const AdifResult &log)
     outer->addWidget(m_page);
     auto *top = new QVBoxLayout(m_content);
 
-    auto *filters = new QHBoxLayout;
-    m_since = named(new QLineEdit, "date_from");
-    m_until = named(new QLineEdit, "date_to");
-    for (QLineEdit *e : {m_since, m_until}) {
-        e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
-    }
-    m_band = named(new QComboBox, "band");
-    m_band->addItem(tr("Все"));
-    m_band->addItems(m_model->bands());
-    m_mode = named(new QComboBox, "mode");
-    m_mode->addItem(tr("Все"));
-    m_mode->addItems(m_model->modes());
-    m_call = named(new QLineEdit, "call_filter");
-    m_call->setPlaceholderText(tr("часть позывного"));
-    m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
-    m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
-    m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
-    filters->addWidget(new QLabel(tr("С")));
-    filters->addWidget(m_since);
-    filters->addWidget(new QLabel(tr("по")));
-    filters->addWidget(m_until);
-    filters->addWidget(new QLabel(tr("Диапазон")));
-    filters->addWidget(m_band);
-    filters->addWidget(new QLabel(tr("Вид связи")));
-    filters->addWidget(m_mode);
-    filters->addWidget(new QLabel(tr("Позывной")));
-    filters->addWidget(m_call, 1);
-    filters->addWidget(m_notSent);
-    top->addLayout(filters);
+    m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
+    top->addWidget(m_filters);
 
     m_list = named(new QTableView, "cards_list");
     m_list->setModel(m_model);
@@ -258,7 +231,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->addWidget(m_summary);
 
-    m_settings = {m_since, m_until, m_band, m_mode, m_call, m_notSent, m_list, all, none, cards, out, m_run, close};
+    m_settings = {m_filters, m_list, all, none, cards, out, m_run, close};
     connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
     m_via->setEnabled(false);
     if (!m_unusable.isEmpty()) {
@@ -269,11 +242,7 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_settings.removeAll(m_run);
     }
 
-    for (QLineEdit *e : {m_since, m_until, m_call})
-        connect(e, &QLineEdit::textChanged, this, &BatchWindow::applyFilter);
-    for (QComboBox *c : {m_band, m_mode})
-        connect(c, &QComboBox::currentIndexChanged, this, &BatchWindow::applyFilter);
-    connect(m_notSent, &QCheckBox::toggled, this, &BatchWindow::applyFilter);
+    connect(m_filters, &ContactFilterBar::changed, this, &BatchWindow::applyFilter);
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &BatchWindow::showCounts);
@@ -329,10 +298,8 @@ void BatchWindow::restoreChoices()
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
     s.beginGroup(QStringLiteral("cards_from_log"));
     const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
-    m_since->setText(text("since"));
-    m_until->setText(text("until"));
-    m_call->setText(text("call"));
-    for (auto [combo, key] : {std::pair{m_band, "band"}, std::pair{m_mode, "mode"}, std::pair{m_format, "format"},
+    m_filters->restore(s);
+    for (auto [combo, key] : {std::pair{m_format, "format"},
                               std::pair{m_dpi, "dpi"}, std::pair{m_perSheet, "per_sheet"}, std::pair{m_dateForm, "date_form"}}) {
         const int i = combo->findText(text(key));
         if (i >= 0)
@@ -341,7 +308,6 @@ void BatchWindow::restoreChoices()
     const int via = m_via->findData(text("via"));
     if (via >= 0)
         m_via->setCurrentIndex(via);
-    m_notSent->setChecked(s.value(QStringLiteral("not_sent")).toBool());
     if (text("grouping") == u"per_call")
         m_perCall->setChecked(true);
     const QString out = text("output");
@@ -355,12 +321,7 @@ void BatchWindow::saveChoices() const
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
     s.beginGroup(QStringLiteral("cards_from_log"));
-    s.setValue(QStringLiteral("since"), m_since->text());
-    s.setValue(QStringLiteral("until"), m_until->text());
-    s.setValue(QStringLiteral("call"), m_call->text());
-    s.setValue(QStringLiteral("band"), m_band->currentText());
-    s.setValue(QStringLiteral("mode"), m_mode->currentText());
-    s.setValue(QStringLiteral("not_sent"), m_notSent->isChecked());
+    m_filters->save(s);
     s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
     s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
     const Output o = output();
@@ -377,21 +338,7 @@ void BatchWindow::saveChoices() const
     s.setValue(QStringLiteral("via"), m_via->currentData().toString());
 }
 
-void BatchWindow::applyFilter()
-{
-    ContactFilter f;
-    // A date that does not read as one bounds nothing and is shown in red.
-    for (auto [edit, bound] : {std::pair{m_since, &f.since}, std::pair{m_until, &f.until}}) {
-        const auto d = parseDateBound(edit->text());
-        *bound = d.value_or(QString());
-        edit->setStyleSheet(d ? QString() : QStringLiteral("color: #c00000"));
-    }
-    f.band = m_band->currentIndex() > 0 ? m_band->currentText() : QString();
-    f.mode = m_mode->currentIndex() > 0 ? m_mode->currentText() : QString();
-    f.callText = m_call->text();
-    f.notSent = m_notSent->isChecked();
-    m_model->setFilter(f);
-}
+void BatchWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
 
 void BatchWindow::showCounts()
 {

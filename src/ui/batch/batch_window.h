@@ -34,6 +34,7 @@ namespace veltrano {
 
 class BackSideControls;
 class BatchContactsModel;
+class ContactFilterBar;
 
 struct CardDesign {
     CardProject project;
@@ -88,12 +89,7 @@ private:
     BatchContactsModel *m_model = nullptr;
     QWidget *m_content = nullptr; // the scrolled page that holds every control
     QTableView *m_list = nullptr;
-    QLineEdit *m_since = nullptr;
-    QLineEdit *m_until = nullptr;
-    QComboBox *m_band = nullptr;
-    QComboBox *m_mode = nullptr;
-    QLineEdit *m_call = nullptr;
-    QCheckBox *m_notSent = nullptr;
+    ContactFilterBar *m_filters = nullptr;
     QLabel *m_counts = nullptr;
     QLabel *m_preview = nullptr;
     QRadioButton *m_perCall = nullptr;

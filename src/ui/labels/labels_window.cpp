@@ -3,6 +3,7 @@
 #include "core/adif/adif_writer.h"
 #include "core/render/label_pages.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/batch/contact_filter_bar.h"
 #include "ui/common/prompts.h"
 #include "ui/common/window_helpers.h"
 #include "ui/labels/label_sheet_picker.h"
@@ -96,31 +97,8 @@ void LabelsWindow::buildControls(const AdifResult &log)
     scroll->setWidget(content);
     auto *top = new QVBoxLayout(content);
 
-    auto *filters = new QHBoxLayout;
-    m_since = named(new QLineEdit, "date_from");
-    m_until = named(new QLineEdit, "date_to");
-    for (QLineEdit *e : {m_since, m_until}) {
-        e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
-    }
-    m_band = named(new QComboBox, "band");
-    m_band->addItem(tr("Все"));
-    m_band->addItems(m_model->bands());
-    m_mode = named(new QComboBox, "mode");
-    m_mode->addItem(tr("Все"));
-    m_mode->addItems(m_model->modes());
-    m_call = named(new QLineEdit, "call_filter");
-    m_call->setPlaceholderText(tr("часть позывного"));
-    m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
-    m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
-    m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
-    for (auto [text, w] : {std::pair{tr("С"), (QWidget *)m_since}, {tr("по"), m_until}, {tr("Диапазон"), m_band},
-                           {tr("Вид связи"), m_mode}, {tr("Позывной"), m_call}}) {
-        filters->addWidget(new QLabel(text));
-        filters->addWidget(w, w == m_call ? 1 : 0);
-    }
-    filters->addWidget(m_notSent);
-    top->addLayout(filters);
+    m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
+    top->addWidget(m_filters);
 
     m_list = named(new QTableView, "labels_list");
     m_list->setModel(m_model);
@@ -167,11 +145,7 @@ void LabelsWindow::buildControls(const AdifResult &log)
     outer->addWidget(output);
     resize(sizeWithinScreen(this, QSize(choicesWidth + 520 + split->handleWidth(), 900)));
 
-    for (QLineEdit *e : {m_since, m_until, m_call})
-        connect(e, &QLineEdit::textChanged, this, &LabelsWindow::applyFilter);
-    for (QComboBox *c : {m_band, m_mode})
-        connect(c, &QComboBox::currentIndexChanged, this, &LabelsWindow::applyFilter);
-    connect(m_notSent, &QCheckBox::toggled, this, &LabelsWindow::applyFilter);
+    connect(m_filters, &ContactFilterBar::changed, this, &LabelsWindow::applyFilter);
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &LabelsWindow::refresh);
@@ -282,21 +256,7 @@ QWidget *LabelsWindow::buildOutput()
     return box;
 }
 
-void LabelsWindow::applyFilter()
-{
-    ContactFilter f;
-    // A date that does not read as one bounds nothing and is shown in red.
-    for (auto [edit, bound] : {std::pair{m_since, &f.since}, std::pair{m_until, &f.until}}) {
-        const auto d = parseDateBound(edit->text());
-        *bound = d.value_or(QString());
-        edit->setStyleSheet(d ? QString() : QStringLiteral("color: #c00000"));
-    }
-    f.band = m_band->currentIndex() > 0 ? m_band->currentText() : QString();
-    f.mode = m_mode->currentIndex() > 0 ? m_mode->currentText() : QString();
-    f.callText = m_call->text();
-    f.notSent = m_notSent->isChecked();
-    m_model->setFilter(f);
-}
+void LabelsWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
 
 LabelOptions LabelsWindow::options() const
 {
@@ -370,19 +330,13 @@ void LabelsWindow::restoreChoices()
     QSettings s = choices();
     s.beginGroup(QStringLiteral("labels_from_log"));
     const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
-    m_since->setText(text("since"));
-    m_until->setText(text("until"));
-    m_call->setText(text("call"));
-    for (auto [combo, key] : {std::pair{m_band, "band"}, {m_mode, "mode"}, {m_dateForm, "date_form"}}) {
-        const int i = combo->findText(text(key));
-        if (i >= 0)
-            combo->setCurrentIndex(i);
-    }
+    m_filters->restore(s);
+    if (const int i = m_dateForm->findText(text("date_form")); i >= 0)
+        m_dateForm->setCurrentIndex(i);
     for (auto [combo, key] : {std::pair{m_sort, "sort"}, {m_qsl, "qsl"}, {m_bandOrMhz, "mhz"}})
         combo->setCurrentIndex(std::clamp(s.value(QLatin1String(key), 0).toInt(), 0, combo->count() - 1));
     if (const int via = m_via->findData(text("via")); via >= 0)
         m_via->setCurrentIndex(via);
-    m_notSent->setChecked(s.value(QStringLiteral("not_sent")).toBool());
     if (text("grouping") == u"per_call")
         m_perCall->setChecked(true);
     m_perLabel->setValue(s.value(QStringLiteral("per_label"), LabelOptions().perLabel).toInt());
@@ -399,17 +353,12 @@ void LabelsWindow::saveChoices() const
 {
     QSettings s = choices();
     s.beginGroup(QStringLiteral("labels_from_log"));
-    s.setValue(QStringLiteral("since"), m_since->text());
-    s.setValue(QStringLiteral("until"), m_until->text());
-    s.setValue(QStringLiteral("call"), m_call->text());
-    s.setValue(QStringLiteral("band"), m_band->currentText());
-    s.setValue(QStringLiteral("mode"), m_mode->currentText());
+    m_filters->save(s);
     s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
     s.setValue(QStringLiteral("sort"), m_sort->currentIndex());
     s.setValue(QStringLiteral("qsl"), m_qsl->currentIndex());
     s.setValue(QStringLiteral("mhz"), m_bandOrMhz->currentIndex());
     s.setValue(QStringLiteral("via"), m_via->currentData().toString());
-    s.setValue(QStringLiteral("not_sent"), m_notSent->isChecked());
     s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
     s.setValue(QStringLiteral("per_label"), m_perLabel->value());
     s.setValue(QStringLiteral("my_call"), m_myCall->text());

@@ -29,6 +29,7 @@ class QTableView;
 namespace veltrano {
 
 class BatchContactsModel;
+class ContactFilterBar;
 class LabelSheetPicker;
 class LabelsPreview;
 
@@ -92,12 +93,7 @@ private:
 
     BatchContactsModel *m_model = nullptr;
     QTableView *m_list = nullptr;
-    QLineEdit *m_since = nullptr;
-    QLineEdit *m_until = nullptr;
-    QComboBox *m_band = nullptr;
-    QComboBox *m_mode = nullptr;
-    QLineEdit *m_call = nullptr;
-    QCheckBox *m_notSent = nullptr;
+    ContactFilterBar *m_filters = nullptr;
     QLabel *m_counts = nullptr;
     QRadioButton *m_perCall = nullptr;
     QSpinBox *m_perLabel = nullptr;
