@@ -1,6 +1,7 @@
 #include "cli/cards_command.h"
 
 #include "cli/command_line_text.h"
+#include "cli/console.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
@@ -19,19 +20,6 @@
 #include <cstdio>
 
 namespace veltrano {
-
-namespace {
-void say(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
-
-int fail(const QString &text)
-{
-    say(stderr, QStringLiteral("veltrano: %1\n").arg(text));
-    return 2;
-}
-
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
-
-} // namespace
 
 QString logReasonText(const AdifResult &r)
 {

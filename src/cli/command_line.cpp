@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_text.h"
+#include "cli/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,17 +12,16 @@
 namespace veltrano {
 
 namespace {
-void print(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 int exportAndReport(const ExportRequest &request)
 {
     QStringList warnings;
     const QString error = runExport(request, &warnings);
     for (const QString &w : warnings)
-        print(stderr, QStringLiteral("veltrano: %1\n").arg(w));
+        say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
     if (error.isEmpty())
         return 0;
-    print(stderr, QStringLiteral("veltrano: %1\n").arg(error));
+    say(stderr, QStringLiteral("veltrano: %1\n").arg(error));
     return 2;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/labels_command.h"
 
 #include "cli/command_line_text.h"
+#include "cli/console.h"
 #include "cli/export_command.h"
 
 #include "core/adif/adif_writer.h"
@@ -18,15 +19,6 @@
 namespace veltrano {
 
 namespace {
-void say(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
-
-int fail(const QString &text)
-{
-    say(stderr, QStringLiteral("veltrano: %1\n").arg(text));
-    return 2;
-}
-
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 const char *const kLabelsOnly[] = {"start", "per-label", "sort", "qsl", "mhz", "my-call"};
 
