@@ -50,12 +50,6 @@ namespace veltrano {
 namespace {
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-template <typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 } // namespace
 
 BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent)

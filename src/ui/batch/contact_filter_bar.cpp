@@ -1,4 +1,5 @@
 #include "ui/batch/contact_filter_bar.h"
+#include "ui/common/window_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,14 +9,6 @@
 #include <QSettings>
 
 namespace veltrano {
-
-namespace {
-template <typename W> W *named(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-} // namespace
 
 ContactFilterBar::ContactFilterBar(const QStringList &bands, const QStringList &modes, QWidget *parent)
     : QWidget(parent)

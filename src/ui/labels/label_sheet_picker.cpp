@@ -1,4 +1,5 @@
 #include "ui/labels/label_sheet_picker.h"
+#include "ui/common/window_helpers.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -14,12 +15,6 @@
 namespace veltrano {
 
 namespace {
-template <typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QString mm(double points) { return QLocale().toString(points / kPointsPerMm, 'f', 1); }
 

@@ -38,12 +38,6 @@
 namespace veltrano {
 
 namespace {
-template <typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QSettings choices()
 {
