@@ -6,7 +6,7 @@
 # qt6-translations-l10n holds Qt's own (qtbase_ru.qm: dialogs, buttons, context menus).
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
                    fonts-dejavu-core fonts-dejavu-extra fonts-crosextra-carlito fonts-crosextra-caladea
-                   fonts-comic-neue poppler-utils xvfb xauth librsvg2-bin
+                   fonts-comic-neue poppler-utils xvfb xauth librsvg2-bin glabels-data
                    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)

@@ -133,7 +133,7 @@ void LayersTest::forbiddenIncludes_data()
     QTest::newRow("command line uses no windows") << "cli/" << "ui/";
     QTest::newRow("model reads no files") << "core/model" << "core/files/";
     QTest::newRow("model draws nothing") << "core/model" << "core/render/";
-    for (const char *folder : {"designer", "output", "help", "adif", "batch"}) {
+    for (const char *folder : {"designer", "output", "help", "adif", "batch", "labels"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 asks the main window by signals").arg(QLatin1String(folder))))
             << QStringLiteral("ui/%1").arg(QLatin1String(folder)) << "ui/app/";
         QTest::newRow(qPrintable(QStringLiteral("%1 runs no command").arg(QLatin1String(folder))))

@@ -81,10 +81,6 @@
         <translation>Resolution of image files, %1 to %2 (default %3).</translation>
     </message>
     <message>
-        <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4).</source>
-        <translation>Draw the print sheet with N cards (1 to 4) instead of the card.</translation>
-    </message>
-    <message>
         <source>Язык окон и сообщений: ru или en (по умолчанию выбранный в «Настройке», иначе язык системы).</source>
         <translation>Language of the windows and messages: ru or en (by default the one chosen in &quot;Settings&quot;, else the system&apos;s).</translation>
     </message>
@@ -373,10 +369,6 @@
         <translation>--via goes with --sent-adif FILE.</translation>
     </message>
     <message>
-        <source>не удалось сделать карточки из %1: %2.</source>
-        <translation>cannot make cards from %1: %2.</translation>
-    </message>
-    <message>
         <source>отправленные QSO не удалось записать в %1</source>
         <translation>the sent contacts could not be written to %1</translation>
     </message>
@@ -409,8 +401,150 @@
         <translation>no %1 encoder</translation>
     </message>
     <message>
+        <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). С --labels: лист наклеек, его фирма и номер, как их называет база наклеек (&quot;Avery L7160&quot;), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах.</source>
+        <translation>Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label sheet, its brand and part as the label database names it (&quot;Avery L7160&quot;), or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres.</translation>
+    </message>
+    <message>
+        <source>--labels не открывает файл проекта.</source>
+        <translation>--labels takes no project file to open.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; не понято: укажите paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах, каждое по разу</source>
+        <translation>&quot;%1&quot; is not understood: give paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres, each once</translation>
+    </message>
+    <message>
+        <source>%1=%2 не два числа вида WxH%3</source>
+        <translation>%1=%2 is not two numbers as WxH%3</translation>
+    </message>
+    <message>
+        <source> (целые)</source>
+        <translation> (whole numbers)</translation>
+    </message>
+    <message>
+        <source>поля должны быть не меньше 0 мм</source>
+        <translation>the margins must be 0 or more millimetres</translation>
+    </message>
+    <message>
+        <source>%1 должно быть больше 0 (а бумага не больше 2000 мм)</source>
+        <translation>the %1 must be more than 0 (and a paper at most 2000 mm)</translation>
+    </message>
+    <message>
+        <source>не больше 100 столбцов и 100 строк</source>
+        <translation>at most 100 columns and 100 rows</translation>
+    </message>
+    <message>
+        <source>шаг должен быть не меньше наклейки, иначе наклейки налезут друг на друга</source>
+        <translation>the pitch must be at least the label&apos;s size, or labels would overlap</translation>
+    </message>
+    <message>
+        <source>наклейки выходят за край бумаги (поле + шаги + наклейка больше бумаги)</source>
+        <translation>the labels run off the paper (margin + pitches + label is larger than the paper)</translation>
+    </message>
+    <message>
+        <source>Сделать наклейки для QSO лога ADIF, один PDF размером с лист наклеек (без окна); с --sheet, --out FILE.pdf и фильтрами --cards.</source>
+        <translation>Make mailing labels for the contacts of an ADIF log, one PDF at the label sheet&apos;s size (no window); with --sheet, --out FILE.pdf and the filters of --cards.</translation>
+    </message>
+    <message>
+        <source>С --labels: начать с наклейки N первого листа (начатый лист).</source>
+        <translation>With --labels: begin at label N of the first sheet (a sheet partly used).</translation>
+    </message>
+    <message>
+        <source>С --labels --per-call: до N QSO на одной наклейке, от 1 до 20 (по умолчанию 4).</source>
+        <translation>With --labels --per-call: up to N contacts on one label, 1 to 20 (default 4).</translation>
+    </message>
+    <message>
+        <source>С --labels: log (порядок лога, по умолчанию) или call (по позывному, как сортирует бюро).</source>
+        <translation>With --labels: log (the log&apos;s order, default) or call (by call sign, as bureaus sort).</translation>
+    </message>
+    <message>
+        <source>С --labels: log (TNX QSL, где QSL_RCVD в логе равно Y, иначе PSE QSL; по умолчанию), pse или tnx.</source>
+        <translation>With --labels: log (TNX QSL where the log&apos;s QSL_RCVD is Y, else PSE QSL; default), pse or tnx.</translation>
+    </message>
+    <message>
+        <source>С --labels: частота в МГц вместо диапазона.</source>
+        <translation>With --labels: the frequency in MHz instead of the band.</translation>
+    </message>
+    <message>
+        <source>С --labels: ваш позывной, мелко на каждой наклейке.</source>
+        <translation>With --labels: your own call sign, printed small on each label.</translation>
+    </message>
+    <message>
+        <source>--%1 используется только с --labels.</source>
+        <translation>--%1 is used only with --labels.</translation>
+    </message>
+    <message>
+        <source>--%1 не сочетается с --labels.</source>
+        <translation>--%1 does not go with --labels.</translation>
+    </message>
+    <message>
+        <source>--labels требует --sheet: лист наклеек (&quot;Avery L7160&quot;) или custom:....</source>
+        <translation>--labels needs --sheet, a label sheet (&quot;Avery L7160&quot;) or custom:....</translation>
+    </message>
+    <message>
+        <source>--labels требует --out FILE.pdf.</source>
+        <translation>--labels needs --out FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>--%1 должно быть целым числом от %2 до %3, а не &quot;%4&quot;.</source>
+        <translation>--%1 must be a whole number from %2 to %3, not &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>--per-label используется только с --per-call.</source>
+        <translation>--per-label goes with --per-call.</translation>
+    </message>
+    <message>
+        <source>--sort должен быть log или call, а не &quot;%1&quot;.</source>
+        <translation>--sort must be log or call, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--qsl должен быть log, pse или tnx, а не &quot;%1&quot;.</source>
+        <translation>--qsl must be log, pse or tnx, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>нет базы наклеек в %1 (её устанавливает пакет Debian glabels-data); укажите --sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP в миллиметрах.</source>
+        <translation>no label database in %1 (Debian&apos;s glabels-data package installs it); give --sheet custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP in millimetres.</translation>
+    </message>
+    <message>
+        <source>в базе наклеек %2 нет листа &quot;%1&quot;%3.</source>
+        <translation>no label sheet &quot;%1&quot; in the label database %2%3.</translation>
+    </message>
+    <message>
+        <source> (похожие: %1)</source>
+        <translation> (near: %1)</translation>
+    </message>
+    <message>
+        <source>--start %1: на листе %2 всего наклеек: %3.</source>
+        <translation>--start %1: the sheet %2 has %3 labels.</translation>
+    </message>
+    <message>
+        <source>--out указывает на сам лог (%1); укажите новый файл.</source>
+        <translation>--out names the log itself (%1); give a new file.</translation>
+    </message>
+    <message>
+        <source>не удалось сделать наклейки из %1: %2.</source>
+        <translation>cannot make labels from %1: %2.</translation>
+    </message>
+    <message>
+        <source>veltrano: фильтры не оставили ни одного QSO из %1 в логе; %2 не записан.
+</source>
+        <translation>veltrano: the filters leave none of the log&apos;s %1 contact(s); %2 not written.
+</translation>
+    </message>
+    <message>
+        <source>не удалось сделать PDF наклеек.</source>
+        <translation>the labels&apos; PDF could not be made.</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>наклеек: %1, листов %3: %2, в %4</source>
+        <translation>%1 label(s) on %2 sheet(s) of %3 in %4</translation>
+    </message>
+    <message>
         <source>Бумага листа в PDF: a4 или letter (по умолчанию принятая в стране системы).</source>
-        <translation>Paper of the sheet as a PDF: a4 or letter (by default the one used in the system's country).</translation>
+        <translation>Paper of the sheet as a PDF: a4 or letter (by default the one used in the system&apos;s country).</translation>
     </message>
     <message>
         <source>--export, --sheet и --paper не сочетаются с --cards.</source>
@@ -427,6 +561,10 @@
     <message>
         <source>--paper задаёт бумагу листа в PDF: нужны --sheet и файл .pdf.</source>
         <translation>--paper sets the paper of the sheet as a PDF: it needs --sheet and a .pdf file.</translation>
+    </message>
+    <message>
+        <source>не удалось сделать карточки из %1: %2.</source>
+        <translation>cannot make cards from %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1242,109 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>veltrano::BackSideControls</name>
+    <message>
+        <source>140 × 90 мм</source>
+        <translation>140 × 90 mm</translation>
+    </message>
+    <message>
+        <source>IARU 139,7 × 88,9 мм</source>
+        <translation>IARU 139.7 × 88.9 mm</translation>
+    </message>
+    <message>
+        <source>Другой размер</source>
+        <translation>Other size</translation>
+    </message>
+    <message>
+        <source>Ш x В, мм: 148x105</source>
+        <translation>W x H, mm: 148x105</translation>
+    </message>
+    <message>
+        <source>Ширина и высота карточки в миллиметрах, каждая от %1 до %2</source>
+        <translation>The card&apos;s width and height in millimetres, each from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию</source>
+        <translation>Default printer</translation>
+    </message>
+    <message>
+        <source>Выбрать принтер…</source>
+        <translation>Choose printer…</translation>
+    </message>
+    <message>
+        <source>Один файл PDF</source>
+        <translation>One PDF file</translation>
+    </message>
+    <message>
+        <source>Калибровка принтера…</source>
+        <translation>Printer calibration…</translation>
+    </message>
+    <message>
+        <source>Что печатать на готовых карточках; фон и рамка не печатаются</source>
+        <translation>What to print on pre-printed cards; the background and frame are never printed</translation>
+    </message>
+    <message>
+        <source>LOG: линии и заголовки</source>
+        <translation>LOG: lines and captions</translation>
+    </message>
+    <message>
+        <source>Размер карточки</source>
+        <translation>Card size</translation>
+    </message>
+    <message>
+        <source>Куда</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Размер карточки %1 не подходит: каждая сторона должна быть от %2 до %3 мм.</source>
+        <translation>The card size %1 does not fit: each side must be from %2 to %3 mm.</translation>
+    </message>
+    <message>
+        <source>Введите размер карточки в миллиметрах, например 148x105.</source>
+        <translation>Enter the card size in millimetres, for example 148x105.</translation>
+    </message>
+    <message>
+        <source>Размер карточки «%1» не понятен. Введите ширину и высоту в миллиметрах, например 148x105.</source>
+        <translation>The card size “%1” is not understood. Enter the width and height in millimetres, for example 148x105.</translation>
+    </message>
+    <message>
+        <source>На готовых карточках</source>
+        <translation>On pre-printed cards</translation>
+    </message>
+    <message>
+        <source>Не отмечено, что печатать на карточках.</source>
+        <translation>Nothing is ticked to print on the cards.</translation>
+    </message>
+    <message>
+        <source>На карточке %1 × %2 мм не помещается: %3. Печатать всё равно?</source>
+        <translation>Does not fit on a %1 × %2 mm card: %3. Print anyway?</translation>
+    </message>
+    <message>
+        <source>Готовые карточки в PDF</source>
+        <translation>Pre-printed cards as PDF</translation>
+    </message>
+    <message>
+        <source>Файл PDF (*.pdf)|*.pdf</source>
+        <translation>PDF file (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>в файле %1</source>
+        <translation>in the file %1</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
+        <translation>No default printer was found. Set up a printer and print again.</translation>
+    </message>
+    <message>
+        <source>Карточки QSL</source>
+        <translation>QSL cards</translation>
+    </message>
+    <message>
+        <source>на принтере %1</source>
+        <translation>on the printer %1</translation>
+    </message>
+</context>
+<context>
     <name>veltrano::BatchContactsModel</name>
     <message>
         <source>Позывной</source>
@@ -1131,46 +1372,6 @@ Replace it?</translation>
     <message>
         <source>Карточки по логу — </source>
         <translation>Cards from a log — </translation>
-    </message>
-    <message>
-        <source>ДД.ММ.ГГГГ</source>
-        <translation>DD.MM.YYYY</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>часть позывного</source>
-        <translation>part of a call sign</translation>
-    </message>
-    <message>
-        <source>Не отправленные</source>
-        <translation>Not sent</translation>
-    </message>
-    <message>
-        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
-        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
-    </message>
-    <message>
-        <source>С</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Диапазон</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Вид связи</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Позывной</source>
-        <translation>Call sign</translation>
     </message>
     <message>
         <source>Отметить все</source>
@@ -1404,6 +1605,57 @@ Replace it?</translation>
         <source>Прервать создание карточек?</source>
         <translation>Stop making the cards?</translation>
     </message>
+    <message>
+        <source>На готовых карточках</source>
+        <translation>On pre-printed cards</translation>
+    </message>
+    <message>
+        <source>Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера</source>
+        <translation>Only the ticked texts and LOG, without background or frame, on a page the card&apos;s size</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::ContactFilterBar</name>
+    <message>
+        <source>ДД.ММ.ГГГГ</source>
+        <translation>DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>часть позывного</source>
+        <translation>part of a call sign</translation>
+    </message>
+    <message>
+        <source>Не отправленные</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Только QSO, у которых в логе QSL_SENT не Y</source>
+        <translation>Only QSOs whose QSL_SENT in the log is not Y</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Вид связи</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Позывной</source>
+        <translation>Call sign</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::DesignerWindow</name>
@@ -1465,6 +1717,375 @@ Replace it?</translation>
     <message>
         <source>Содержание</source>
         <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::LabelSheetPicker</name>
+    <message>
+        <source>бумага</source>
+        <translation>paper</translation>
+    </message>
+    <message>
+        <source>размер наклейки</source>
+        <translation>label size</translation>
+    </message>
+    <message>
+        <source>столбцы и строки</source>
+        <translation>columns and rows</translation>
+    </message>
+    <message>
+        <source>поля</source>
+        <translation>margins</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>поля не могут быть меньше 0 мм</source>
+        <translation>margins cannot be below 0 mm</translation>
+    </message>
+    <message>
+        <source>бумага должна быть больше 0 и не больше 2000 мм</source>
+        <translation>the paper must be above 0 and at most 2000 mm</translation>
+    </message>
+    <message>
+        <source>%1: должно быть больше 0</source>
+        <translation>%1: must be above 0</translation>
+    </message>
+    <message>
+        <source>не больше 100 столбцов и 100 строк</source>
+        <translation>at most 100 columns and 100 rows</translation>
+    </message>
+    <message>
+        <source>шаг меньше наклейки: наклейки налезут друг на друга</source>
+        <translation>the pitch is smaller than the label: the labels would overlap</translation>
+    </message>
+    <message>
+        <source>наклейки выходят за край бумаги (поле + шаги + наклейка больше бумаги)</source>
+        <translation>the labels run off the paper (margin + pitches + label is larger than the paper)</translation>
+    </message>
+    <message>
+        <source>размеры не поняты: %1</source>
+        <translation>sizes not understood: %1</translation>
+    </message>
+    <message>
+        <source>Лист из базы</source>
+        <translation>Sheet from the database</translation>
+    </message>
+    <message>
+        <source>марка и номер, например Avery L7160</source>
+        <translation>brand and part, e.g. Avery L7160</translation>
+    </message>
+    <message>
+        <source>Свой лист, мм</source>
+        <translation>Custom sheet, mm</translation>
+    </message>
+    <message>
+        <source>Бумага</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Наклейка</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Столбцы × строки</source>
+        <translation>Columns × rows</translation>
+    </message>
+    <message>
+        <source>Поля слева × сверху</source>
+        <translation>Margins left × top</translation>
+    </message>
+    <message>
+        <source>Шаг по горизонтали × по вертикали</source>
+        <translation>Pitch across × down</translation>
+    </message>
+    <message>
+        <source>Шаблонов базы не прочитано: %1 (пропущены)</source>
+        <translation>Database templates not read: %1 (skipped)</translation>
+    </message>
+    <message>
+        <source>База листов наклеек не найдена в %1: её устанавливает пакет Debian glabels-data (sudo apt install glabels-data). Пока доступен только свой лист.</source>
+        <translation>No label sheet database in %1: Debian&apos;s glabels-data package installs it (sudo apt install glabels-data). Until then only a custom sheet is offered.</translation>
+    </message>
+    <message>
+        <source>%1 — %2×%3 мм, %4 на листе %5</source>
+        <translation>%1 — %2×%3 mm, %4 on a %5 sheet</translation>
+    </message>
+    <message>
+        <source>Свой лист не годится: %1.</source>
+        <translation>The custom sheet cannot be used: %1.</translation>
+    </message>
+    <message>
+        <source>Выберите лист наклеек.</source>
+        <translation>Choose a sheet of labels.</translation>
+    </message>
+    <message>
+        <source>В базе нет листа «%1».</source>
+        <translation>The database has no sheet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: бумага %2×%3 мм, наклеек на листе: %4, каждая %5×%6 мм</source>
+        <translation>%1: paper %2×%3 mm, %4 labels a sheet, each %5×%6 mm</translation>
+    </message>
+    <message>
+        <source>Свой лист</source>
+        <translation>Custom sheet</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::LabelsPreview</name>
+    <message>
+        <source>Масштаб: 100 % — настоящий размер листа</source>
+        <translation>Zoom: 100 % is the sheet&apos;s real size</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Листов: %1</source>
+        <translation>Sheets: %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::LabelsWindow</name>
+    <message>
+        <source>Наклейки по логу — </source>
+        <translation>Labels from a log — </translation>
+    </message>
+    <message>
+        <source>Отметить все</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Снять все</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога: %1</source>
+        <translation>Log records skipped: %1</translation>
+    </message>
+    <message>
+        <source>Лист наклеек</source>
+        <translation>Sheet of labels</translation>
+    </message>
+    <message>
+        <source>Для начатого листа: номер первой свободной наклейки, по строкам слева направо</source>
+        <translation>For a started sheet: the number of the first free label, row by row from the left</translation>
+    </message>
+    <message>
+        <source>Начать с наклейки №</source>
+        <translation>Start at label no.</translation>
+    </message>
+    <message>
+        <source>Наклейки</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Одна на каждое QSO</source>
+        <translation>One for each QSO</translation>
+    </message>
+    <message>
+        <source>Одна на позывной, QSO до</source>
+        <translation>One per call sign, contacts up to</translation>
+    </message>
+    <message>
+        <source>Больше QSO одного позывного идут на следующую наклейку</source>
+        <translation>More contacts of one call go on the next label</translation>
+    </message>
+    <message>
+        <source>в порядке лога</source>
+        <translation>in the log&apos;s order</translation>
+    </message>
+    <message>
+        <source>по позывному</source>
+        <translation>by call sign</translation>
+    </message>
+    <message>
+        <source>Бюро сортирует карточки по префиксу позывного</source>
+        <translation>Bureaus sort cards by the call&apos;s prefix</translation>
+    </message>
+    <message>
+        <source>PSE или TNX по логу (QSL_RCVD)</source>
+        <translation>PSE or TNX from the log (QSL_RCVD)</translation>
+    </message>
+    <message>
+        <source>диапазон</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>частота, МГц</source>
+        <translation>frequency, MHz</translation>
+    </message>
+    <message>
+        <source>ваш позывной</source>
+        <translation>your call sign</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Просьба</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>В таблице</source>
+        <translation>In the table</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Свой позывной</source>
+        <translation>Own call</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог</source>
+        <translation>Write an ADIF file of the sent QSLs (QSL_SENT Y) to import into the log</translation>
+    </message>
+    <message>
+        <source>способ отправки не указывать</source>
+        <translation>leave the route out</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>На принтер по умолчанию</source>
+        <translation>To the default printer</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Выбрать принтер и его настройки</source>
+        <translation>Choose the printer and its settings</translation>
+    </message>
+    <message>
+        <source>В PDF…</source>
+        <translation>To PDF…</translation>
+    </message>
+    <message>
+        <source>Один файл PDF размером с лист наклеек</source>
+        <translation>One PDF file the size of the label sheet</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Наклейки по этому файлу сделать нельзя: %1.</source>
+        <translation>No labels can be made from this file: %1.</translation>
+    </message>
+    <message>
+        <source> из %1</source>
+        <translation> of %1</translation>
+    </message>
+    <message>
+        <source>Показано QSO: %1, отмечено: %2, будет наклеек: %3</source>
+        <translation>QSOs shown: %1, checked: %2, labels to make: %3</translation>
+    </message>
+    <message>
+        <source>, листов: %1</source>
+        <translation>, sheets: %1</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу</source>
+        <translation>Labels from a log</translation>
+    </message>
+    <message>
+        <source>Не отмечено ни одного QSO.</source>
+        <translation>No QSO is checked.</translation>
+    </message>
+    <message>
+        <source>ADIF отправленных QSL</source>
+        <translation>ADIF of the sent QSLs</translation>
+    </message>
+    <message>
+        <source>Файл ADIF (*.adi)|*.adi</source>
+        <translation>ADIF file (*.adi)|*.adi</translation>
+    </message>
+    <message>
+        <source>Это файл самого лога. Отправленные QSL записываются в новый файл.</source>
+        <translation>This is the log file itself. The sent QSLs are written to a new file.</translation>
+    </message>
+    <message>
+        <source>Наклейки в PDF</source>
+        <translation>Labels to PDF</translation>
+    </message>
+    <message>
+        <source>Файл PDF (*.pdf)|*.pdf</source>
+        <translation>PDF file (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Не удалось составить PDF наклеек.</source>
+        <translation>Could not make the PDF of the labels.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>в файле %1</source>
+        <translation>in the file %1</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден. Установите принтер или выберите его в «Печать…».</source>
+        <translation>No default printer was found. Install a printer or choose one in &quot;Print…&quot;.</translation>
+    </message>
+    <message>
+        <source>на принтере %1</source>
+        <translation>on the printer %1</translation>
+    </message>
+    <message>
+        <source>Печать отменена: наклейки не напечатаны, ничего не отмечено отправленным.</source>
+        <translation>Printing cancelled: no labels printed, nothing marked sent.</translation>
+    </message>
+    <message>
+        <source>Наклейки QSL</source>
+        <translation>QSL labels</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать %1: принтер не принял задание.</source>
+        <translation>Could not start printing %1: the printer did not take the job.</translation>
+    </message>
+    <message>
+        <source>Печать %1 прервана: принтер отказался от страницы.</source>
+        <translation>Printing %1 stopped: the printer refused a page.</translation>
+    </message>
+    <message>
+        <source>Наклеек: %1 на листах: %2 (%3) %4.</source>
+        <translation>Labels: %1 on sheets: %2 (%3) %4.</translation>
+    </message>
+    <message>
+        <source>На последнем листе первая свободная наклейка — №%1.</source>
+        <translation>On the last sheet the first free label is no. %1.</translation>
+    </message>
+    <message>
+        <source>Пропущено записей лога (без позывного или с ошибкой): %1.</source>
+        <translation>Log records skipped (no call sign or a fault): %1.</translation>
+    </message>
+    <message>
+        <source>Отправленные QSL записаны в %1.</source>
+        <translation>The sent QSLs were written to %1.</translation>
+    </message>
+    <message>
+        <source>Файл отправленных QSL %1 не записан: %2</source>
+        <translation>The file of sent QSLs %1 was not written: %2</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +2361,18 @@ Save the project?</translation>
         <translation>Print…</translation>
     </message>
     <message>
+        <source>Калибровка принтера…</source>
+        <translation>Printer calibration…</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу</source>
+        <translation>Labels from a log</translation>
+    </message>
+    <message>
+        <source>Наклейки по логу…</source>
+        <translation>Labels from a log…</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -1773,6 +2406,77 @@ Save the project?</translation>
     <message>
         <source>Лист отправлен на принтер «%1».</source>
         <translation>The sheet was sent to the printer “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano::PrinterCalibrationDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Калибровка принтера</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>Напечатайте тестовую страницу и измерьте линейкой, на каком расстоянии от левого и верхнего края листа оказался крест (он должен стоять в %1 мм от каждого края). Смещение = смещение, с которым печаталась страница, + %1 − измеренное расстояние. Смещения сохраняются для каждого принтера и применяются при печати наклеек и готовых карточек.</source>
+        <translation>Print the test page and measure with a ruler how far from the left and top edges of the paper the cross landed (it should stand %1 mm from each edge). Offset = the offset the page was printed with + %1 − the measured distance. The offsets are kept for each printer and applied when printing labels and pre-printed cards.</translation>
+    </message>
+    <message>
+        <source>Плюс — вправо, минус — влево</source>
+        <translation>Plus moves right, minus left</translation>
+    </message>
+    <message>
+        <source>Плюс — вниз, минус — вверх</source>
+        <translation>Plus moves down, minus up</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Смещение по X</source>
+        <translation>X offset</translation>
+    </message>
+    <message>
+        <source>Смещение по Y</source>
+        <translation>Y offset</translation>
+    </message>
+    <message>
+        <source>Напечатать тестовую страницу</source>
+        <translation>Print test page</translation>
+    </message>
+    <message>
+        <source>Принтеры не найдены. Установите принтер (CUPS) и откройте калибровку снова.</source>
+        <translation>No printers found. Install a printer (CUPS) and open the calibration again.</translation>
+    </message>
+    <message>
+        <source>Принтер %1 не найден.</source>
+        <translation>Printer %1 not found.</translation>
+    </message>
+    <message>
+        <source>Тестовая страница отправлена на принтер %1.</source>
+        <translation>The test page was sent to the printer %1.</translation>
+    </message>
+    <message>
+        <source>Принтер не принял задание.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Veltrano: калибровка принтера %1</source>
+        <translation>Veltrano: calibration of printer %1</translation>
+    </message>
+    <message>
+        <source>Крест должен стоять в %1 мм от левого и от верхнего края листа.</source>
+        <translation>The cross should stand %1 mm from the left and from the top edge of the paper.</translation>
+    </message>
+    <message>
+        <source>Смещения этой печати: X %1 мм, Y %2 мм.</source>
+        <translation>Offsets of this print: X %1 mm, Y %2 mm.</translation>
+    </message>
+    <message>
+        <source>Новое смещение = смещение этой печати + %1 − измеренное расстояние.</source>
+        <translation>New offset = offset of this print + %1 − the measured distance.</translation>
     </message>
 </context>
 <context>

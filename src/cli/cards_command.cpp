@@ -1,6 +1,7 @@
 #include "cli/cards_command.h"
 
 #include "cli/command_line_text.h"
+#include "cli/console.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
@@ -20,19 +21,7 @@
 
 namespace veltrano {
 
-namespace {
-void say(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
-
-int fail(const QString &text)
-{
-    say(stderr, QStringLiteral("veltrano: %1\n").arg(text));
-    return 2;
-}
-
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
-
-// Why a log gives no cards, in the command line's words.
-QString logReason(const AdifResult &r)
+QString logReasonText(const AdifResult &r)
 {
     if (!r.openError.isEmpty())
         return r.openError;
@@ -46,6 +35,8 @@ QString logReason(const AdifResult &r)
         return CommandLineText::tr("в логе есть заголовок, но нет ни одного QSO");
     return CommandLineText::tr("в нём нет записей ADIF");
 }
+
+namespace {
 
 // Options only the cards command takes; --project and --dpi are the export command's too.
 const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
@@ -105,6 +96,41 @@ void addCardsOptions(QCommandLineParser &parser)
     add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
 }
 
+QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
+{
+    const auto set = [&parser](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+    const auto value = [&parser](const char *name) { return parser.value(QString::fromLatin1(name)); };
+    for (auto [name, field] : {std::pair{"since", &r.since}, std::pair{"until", &r.until}}) {
+        if (!set(name))
+            continue;
+        const auto d = parseDateBound(value(name));
+        if (!d || d->isEmpty())
+            return CommandLineText::tr("--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
+        *field = *d;
+    }
+    r.band = value("band").trimmed();
+    r.mode = value("mode").trimmed();
+    r.call = value("call").trimmed();
+    if (set("date-format")) {
+        if (!dateFormFor(value("date-format")))
+            return CommandLineText::tr("--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\", а не \"%1\".")
+                .arg(value("date-format"));
+        r.dateForm = value("date-format");
+    }
+    if (set("via")) {
+        r.via = value("via").trimmed().toUpper();
+        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
+            return CommandLineText::tr("--via должен быть B (через бюро), D (напрямую) или E (электронно), а не \"%1\".").arg(value("via"));
+        if (!set("sent-adif"))
+            return CommandLineText::tr("--via используется только с --sent-adif FILE.");
+    }
+    r.perCall = set("per-call");
+    r.notSent = set("not-sent");
+    r.sentAdif = value("sent-adif");
+    r.overwrite = set("overwrite");
+    return {};
+}
+
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
 {
     const auto set = [&parser](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
@@ -138,35 +164,19 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
     }
-    for (auto [name, field] : {std::pair{"since", &r.since}, std::pair{"until", &r.until}}) {
-        if (!set(name))
-            continue;
-        const auto d = parseDateBound(value(name));
-        if (!d || d->isEmpty())
-            return CommandLineText::tr("--%1 должно быть датой в виде ГГГГММДД, а не \"%2\".").arg(QLatin1String(name), value(name));
-        *field = *d;
-    }
-    r.band = value("band").trimmed();
-    r.mode = value("mode").trimmed();
-    r.call = value("call").trimmed();
-    if (set("date-format")) {
-        if (!dateFormFor(value("date-format")))
-            return CommandLineText::tr("--date-format должен быть DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\", а не \"%1\".")
-                .arg(value("date-format"));
-        r.dateForm = value("date-format");
-    }
-    if (set("via")) {
-        r.via = value("via").trimmed().toUpper();
-        if (r.via != u"B" && r.via != u"D" && r.via != u"E")
-            return CommandLineText::tr("--via должен быть B (через бюро), D (напрямую) или E (электронно), а не \"%1\".").arg(value("via"));
-        if (!set("sent-adif"))
-            return CommandLineText::tr("--via используется только с --sent-adif FILE.");
-    }
-    r.perCall = set("per-call");
-    r.notSent = set("not-sent");
-    r.sentAdif = value("sent-adif");
-    r.overwrite = set("overwrite");
-    return {};
+    return readContactChoices(parser, r);
+}
+
+ContactFilter contactFilter(const CardsRequest &r)
+{
+    ContactFilter filter;
+    filter.since = r.since;
+    filter.until = r.until;
+    filter.band = r.band;
+    filter.mode = r.mode;
+    filter.callText = r.call;
+    filter.notSent = r.notSent;
+    return filter;
 }
 
 int runCardsCommand(const CardsRequest &r)
@@ -196,15 +206,9 @@ int runCardsCommand(const CardsRequest &r)
     reading(100, 100);
     const QString unusable = unusableLogReason(log);
     if (!unusable.isEmpty())
-        return fail(CommandLineText::tr("не удалось сделать карточки из %1: %2.").arg(native(r.log), logReason(log)));
+        return fail(CommandLineText::tr("не удалось сделать карточки из %1: %2.").arg(native(r.log), logReasonText(log)));
 
-    ContactFilter filter;
-    filter.since = r.since;
-    filter.until = r.until;
-    filter.band = r.band;
-    filter.mode = r.mode;
-    filter.callText = r.call;
-    filter.notSent = r.notSent;
+    const ContactFilter filter = contactFilter(r);
     QVector<qsizetype> chosen;
     for (qsizetype i = 0; i < log.records.size(); ++i)
         if (contactMatches(log.records, i, filter))

@@ -4,6 +4,9 @@
 // exit status 0 when every card was made, 1 when some failed (listed on stderr), 2 for bad
 // arguments, a log or project that cannot be read (a file that is no ADIF log, an empty one, a
 // log with a header and no contacts), or an output that cannot be written.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_selection.h"
+
 #include <QString>
 
 class QCommandLineParser;
@@ -34,6 +37,12 @@ struct CardsRequest {
 void addCardsOptions(QCommandLineParser &parser);
 // Reads them after parsing; the error text for a value that is not understood, or empty.
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &request);
+
+// The filters, grouping, date form and sent-ADIF choices, which --labels shares.
+QString readContactChoices(const QCommandLineParser &parser, CardsRequest &request);
+ContactFilter contactFilter(const CardsRequest &request);
+// Why a log gives nothing to make, in the command line's words.
+QString logReasonText(const AdifResult &log);
 
 // Runs in a GUI application (fonts and painting), which needs no display on the offscreen platform.
 int runCardsCommand(const CardsRequest &request);

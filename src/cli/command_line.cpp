@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_text.h"
+#include "cli/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,17 +12,16 @@
 namespace veltrano {
 
 namespace {
-void print(std::FILE *to, const QString &text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 int exportAndReport(const ExportRequest &request)
 {
     QStringList warnings;
     const QString error = runExport(request, &warnings);
     for (const QString &w : warnings)
-        print(stderr, QStringLiteral("veltrano: %1\n").arg(w));
+        say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
     if (error.isEmpty())
         return 0;
-    print(stderr, QStringLiteral("veltrano: %1\n").arg(error));
+    say(stderr, QStringLiteral("veltrano: %1\n").arg(error));
     return 2;
 }
 } // namespace
@@ -66,7 +66,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                      .arg(ExportRequest().dpi),
                                  QStringLiteral("N"));
     const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   CommandLineText::tr("Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4)."),
+                                   CommandLineText::tr("Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). "
+                                                       "С --labels: лист наклеек, его фирма и номер, как их называет база наклеек "
+                                                       "(\"Avery L7160\"), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] "
+                                                       "в миллиметрах."),
                                    QStringLiteral("N"));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   CommandLineText::tr(
@@ -78,6 +81,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                    QStringLiteral("a4|letter"));
     parser.addOptions({help, version, exportTo, project, dpi, sheet, paper, lang});
     addCardsOptions(parser);
+    addLabelsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
                                  QStringLiteral("[FILE.qso]"));
     CommandLine cl;
@@ -102,6 +106,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         cl.projectFile = files.first();
     if (!cl.error.isEmpty())
         return cl;
+    cl.error = readLabelsOptions(parser, cl.labels);
+    if (!cl.error.isEmpty() || cl.labels.requested) {
+        if (cl.error.isEmpty() && !cl.projectFile.isEmpty())
+            cl.error = CommandLineText::tr("--labels не открывает файл проекта.");
+        return cl;
+    }
     cl.error = readCardsOptions(parser, cl.cards);
     if (!cl.error.isEmpty())
         return cl;
@@ -170,6 +180,8 @@ std::optional<Language> requestedLanguage(const QStringList &arguments)
 
 int runCommand(const CommandLine &cl)
 {
+    if (cl.labels.requested)
+        return runLabelsCommand(cl.labels);
     return cl.exportRequest ? exportAndReport(*cl.exportRequest) : runCardsCommand(cl.cards);
 }
 

@@ -4,6 +4,7 @@
 // export or cards run needs no display.
 #include "cli/cards_command.h"
 #include "cli/export_command.h"
+#include "cli/labels_command.h"
 #include "cli/language.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ namespace veltrano {
 // veltrano [--version] [FILE.qso]
 // veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N]
 // veltrano --cards LOG.adi --project CARD.qso --out DIR [...] (cards_command.h)
+// veltrano --labels LOG.adi --sheet SHEET --out FILE.pdf [...] (labels_command.h)
 // veltrano --help
 // Any of them with --lang ru|en: the language of the windows and of the messages.
 struct CommandLine {
@@ -24,12 +26,13 @@ struct CommandLine {
     bool help = false;
     QString helpText; // what --help prints
     CardsRequest cards;
+    LabelsRequest labels;
     QString projectFile;
     std::optional<ExportRequest> exportRequest;
     QString error; // not empty: the arguments were not understood
 
-    // --export or --cards: a command that draws without any window.
-    bool isCommand() const { return exportRequest.has_value() || cards.requested; }
+    // --export, --cards or --labels: a command that draws without any window.
+    bool isCommand() const { return exportRequest.has_value() || cards.requested || labels.requested; }
 };
 CommandLine parseCommandLine(const QStringList &arguments);
 // --lang as the line names it, read before the rest is understood, so that even a message about

@@ -119,6 +119,16 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress)
 {
+    return writeCardPagesPdf(plan, path, QSizeF(kCardImageSize),
+                             [](QPainter &painter, const CardComposition &card, const QRectF &target) {
+                                 drawCard(painter, card, target);
+                             },
+                             progress);
+}
+
+BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
+                              const BatchProgress &progress)
+{
     BatchResult r;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -127,26 +137,15 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         return r;
     }
     {
-        PageWriter pages(file, QSizeF(kCardImageSize), kPdfResolution);
+        PageWriter pages(file, pagePx, kPdfResolution);
         if (pages.begin() != PageError::None) {
             r.error = BatchError::PdfNotStarted;
             return r;
         }
-        const int total = int(plan.cards.size());
-        for (int k = 0; k < total; ++k) {
-            if (k > 0)
-                pages.newPage();
-            drawCard(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
-                     pages.target());
-            noteCarded(r, plan.cards[k]);
-            if (!goOn(progress, k + 1, total) && k + 1 < total) {
-                r.cancelled = true;
-                break;
-            }
-        }
+        r = paintCardPages(pages, plan, draw, progress);
         pages.finish();
     }
-    if (r.cancelled || r.made == 0) {
+    if (r.cancelled || r.made == 0 || r.error != BatchError::None) {
         // Nothing is written for a batch stopped half-way.
         file.cancelWriting();
         r.made = 0;
@@ -160,6 +159,47 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
         r.carded.clear();
     }
     return r;
+}
+
+BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,
+                           const BatchProgress &progress)
+{
+    BatchResult r;
+    const int total = int(plan.cards.size());
+    for (int k = 0; k < total; ++k) {
+        if (k > 0 && pages.newPage() != PageError::None) {
+            r.error = BatchError::PageRefused;
+            return r;
+        }
+        draw(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
+             pages.target());
+        noteCarded(r, plan.cards[k]);
+        if (!goOn(progress, k + 1, total) && k + 1 < total) {
+            r.cancelled = true;
+            break;
+        }
+    }
+    return r;
+}
+
+BatchResult writeBackSidePdf(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm, const QString &path,
+                             const BatchProgress &progress)
+{
+    return writeCardPagesPdf(plan, path, cardMm * (96.0 / 25.4),
+                             [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
+                                 paintBackSide(painter, card, parts, target, cardMm);
+                             },
+                             progress);
+}
+
+BatchResult paintBackSides(PageWriter &pages, const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm,
+                           QPointF offsetMm, const BatchProgress &progress)
+{
+    return paintCardPages(pages, plan,
+                          [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
+                              paintBackSide(painter, card, parts, target, cardMm, offsetMm);
+                          },
+                          progress);
 }
 
 BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress)

@@ -3,11 +3,14 @@
 // being encoded) whatever the length of the log. Every file goes through
 // the atomic writer: a card stopped or failed half-way leaves no file.
 #include "core/batch/card_selection.h"
+#include "core/render/back_side.h"
 #include "core/render/card_export.h"
 
 #include <QStringList>
 
 #include <functional>
+
+class QPainter;
 
 namespace veltrano {
 
@@ -73,6 +76,23 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 // the target as they are drawn, so memory stays flat however long the log; the file takes the
 // target's place only when all pages are done (a stopped or failed run leaves the old file).
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
+
+// A card's own drawing on a page: the composed card into the page's target.
+using CardPageDraw = std::function<void(QPainter &, const CardComposition &, const QRectF &target)>;
+// As writeCardPdf, with pages of `pagePx` designer pixels (1/96 inch), each card drawn by `draw`.
+BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
+                              const BatchProgress &progress = {});
+// A page a card on pages the caller has begun (a printer), each drawn by `draw`. The caller
+// finishes the pages.
+BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,
+                           const BatchProgress &progress = {});
+
+// Pre-printed cards: a page of the card's size (`cardMm`) a card, holding the ticked parts. The
+// PDF file applies no offset; on a printer's pages `offsetMm` (its calibration) moves every card.
+BatchResult writeBackSidePdf(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm, const QString &path,
+                             const BatchProgress &progress = {});
+BatchResult paintBackSides(PageWriter &pages, const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm,
+                           QPointF offsetMm, const BatchProgress &progress = {});
 
 // Sheets on pages the caller has begun: `perPage` (1 to 4) cards a page at the sheet's card
 // slots, the sheet drawn into each page's target. The caller finishes the pages.

@@ -117,6 +117,14 @@ void paintCard(QPainter &painter, const CardComposition &card)
     painter.fillRect(kCardArea, Qt::white);
     if (!card.background.isNull())
         drawBackground(painter, card.background);
+    paintCardTexts(painter, card);
+    painter.restore();
+}
+
+void paintCardTexts(QPainter &painter, const CardComposition &card)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
     for (const CardLine &l : card.border)
         drawLine(painter, l);
     for (const CardLayer &layer : paintOrder()) {

@@ -16,6 +16,9 @@ namespace veltrano {
 // texts and the log back to front. Nothing is clipped: a text dragged off the card is drawn
 // where it stands, and the caller clips.
 void paintCard(QPainter &painter, const CardComposition &card);
+// Only what stands on the card: the border, the texts and the log, with no ground, white card or
+// picture under them (the back side of a pre-printed card).
+void paintCardTexts(QPainter &painter, const CardComposition &card);
 
 // The card image rectangle (kCardImageRect) drawn into `target`, in the painter's units.
 void drawCard(QPainter &painter, const CardComposition &card, const QRectF &target);

@@ -68,6 +68,19 @@ PageWriter::PageWriter(QPagedPaintDevice &device, double dpi, bool landscape)
         device.setPageOrientation(QPageLayout::Landscape);
 }
 
+PageWriter::PageWriter(QPagedPaintDevice &device, const QPageSize &paper, double dpi)
+    : m_device(&device), m_painter(std::make_unique<QPainter>())
+{
+    device.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // A printer may keep margins it cannot print into: the painter's origin is then the
+    // printable area's corner, and the paper starts that far up and left of it.
+    const QPageLayout layout = device.pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const double k = dpi / 72.0;
+    m_target = QRectF((full.topLeft() - paint.topLeft()) * k, full.size() * k);
+}
+
 PageWriter::~PageWriter()
 {
     if (m_painter->isActive())

@@ -14,6 +14,7 @@ class QIODevice;
 class QPagedPaintDevice;
 class QPageSize;
 class QPainter;
+class QPageSize;
 
 namespace veltrano {
 
@@ -53,6 +54,10 @@ public:
     // (the orientation the print dialog set stays), each page's drawing on the print sheet placed
     // as sheetOnPaper says at the device's `dpi`.
     PageWriter(QPagedPaintDevice &device, double dpi, bool landscape = true);
+    // Pages of `paper` on a device set up by the caller (a printer), portrait, no margins asked
+    // for: the target is the whole paper at the device's `dpi`, wherever the device's printable
+    // area begins (label sheets, whose labels are placed from the paper's corner).
+    PageWriter(QPagedPaintDevice &device, const QPageSize &paper, double dpi);
     ~PageWriter();
     PageWriter(const PageWriter &) = delete;
     PageWriter &operator=(const PageWriter &) = delete;

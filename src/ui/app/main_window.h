@@ -105,6 +105,8 @@ public:
     void importAdif();
     void applyImported(const QsoRecord &r);
     void cardsFromLog();
+    void printerCalibration();
+    void labelsFromLog();
     void clearCardCommand();
     void clearLogCommand();
     void sampleCommand();

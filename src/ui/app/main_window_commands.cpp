@@ -3,6 +3,7 @@
 
 #include "ui/adif/import_window.h"
 #include "ui/batch/batch_window.h"
+#include "ui/labels/labels_window.h"
 #include "core/files/picture_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
@@ -11,6 +12,7 @@
 #include "ui/common/write_errors.h"
 #include "core/render/face_resolver.h"
 #include "ui/help/help_window.h"
+#include "ui/output/printer_calibration.h"
 #include "ui/app/switch_box.h"
 
 #include <QCheckBox>
@@ -288,6 +290,27 @@ void MainWindow::cardsFromLog()
             d.previous = m_designer->composition();
         return d;
     }, m_ctx, this);
+    centreOnScreen(w);
+    w->show();
+}
+
+void MainWindow::printerCalibration()
+{
+    auto *dialog = new PrinterCalibrationDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::labelsFromLog()
+{
+    const QString path = m_ctx.prompts->openFile(this, {tr("Наклейки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
+    if (path.isEmpty())
+        return;
+    // Whole records: QSL_VIA and QSL_RCVD for the labels, every field for the sent-ADIF.
+    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
+    if (!result)
+        return;
+    auto *w = new LabelsWindow(*result, path, m_p.element(ElementId::Callsign).text, m_ctx, this);
     centreOnScreen(w);
     w->show();
 }

@@ -180,6 +180,8 @@ void MainWindow::buildMenus()
           {nullptr, nullptr, nullptr, nullptr},
           {"im_adif", QT_TR_NOOP("Импорт QSO из ADIF"), nullptr, &MainWindow::importAdif},
           {"cards_from_log", QT_TR_NOOP("Карточки по логу…"), nullptr, &MainWindow::cardsFromLog},
+          {"labels_from_log", QT_TR_NOOP("Наклейки по логу…"), nullptr, &MainWindow::labelsFromLog},
+          {"printer_calibration", QT_TR_NOOP("Калибровка принтера…"), nullptr, &MainWindow::printerCalibration},
           {nullptr, nullptr, nullptr, nullptr},
           {"clslog", QT_TR_NOOP("Очистить LOG"), nullptr, &MainWindow::clearLogCommand},
           {"clear", QT_TR_NOOP("Очистить всю карточку"), nullptr, &MainWindow::clearCardCommand},

@@ -7,7 +7,9 @@
 #include "core/files/save_file.h"
 #include "core/render/page.h"
 #include "core/render/sheet.h"
+#include "ui/batch/back_side_controls.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/batch/contact_filter_bar.h"
 #include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
 #include "ui/output/export_dialogs.h"
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -47,12 +50,6 @@ namespace veltrano {
 namespace {
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-template <typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 } // namespace
 
 BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent)
@@ -88,44 +85,16 @@ void BatchWindow::buildControls(const AdifResult &log)
     // pixels at 200 %) with its title bar, its buttons and "Закрыть" in reach.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = named(new QScrollArea, "page");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    m_page = named(new QScrollArea, "page");
+    m_page->setWidgetResizable(true);
+    m_page->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget;
-    scroll->setWidget(m_content);
-    outer->addWidget(scroll);
+    m_page->setWidget(m_content);
+    outer->addWidget(m_page);
     auto *top = new QVBoxLayout(m_content);
 
-    auto *filters = new QHBoxLayout;
-    m_since = named(new QLineEdit, "date_from");
-    m_until = named(new QLineEdit, "date_to");
-    for (QLineEdit *e : {m_since, m_until}) {
-        e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
-    }
-    m_band = named(new QComboBox, "band");
-    m_band->addItem(tr("Все"));
-    m_band->addItems(m_model->bands());
-    m_mode = named(new QComboBox, "mode");
-    m_mode->addItem(tr("Все"));
-    m_mode->addItems(m_model->modes());
-    m_call = named(new QLineEdit, "call_filter");
-    m_call->setPlaceholderText(tr("часть позывного"));
-    m_call->setMinimumWidth(m_call->fontMetrics().horizontalAdvance(m_call->placeholderText()) + 16);
-    m_notSent = named(new QCheckBox(tr("Не отправленные")), "not_sent");
-    m_notSent->setToolTip(tr("Только QSO, у которых в логе QSL_SENT не Y"));
-    filters->addWidget(new QLabel(tr("С")));
-    filters->addWidget(m_since);
-    filters->addWidget(new QLabel(tr("по")));
-    filters->addWidget(m_until);
-    filters->addWidget(new QLabel(tr("Диапазон")));
-    filters->addWidget(m_band);
-    filters->addWidget(new QLabel(tr("Вид связи")));
-    filters->addWidget(m_mode);
-    filters->addWidget(new QLabel(tr("Позывной")));
-    filters->addWidget(m_call, 1);
-    filters->addWidget(m_notSent);
-    top->addLayout(filters);
+    m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
+    top->addWidget(m_filters);
 
     m_list = named(new QTableView, "cards_list");
     m_list->setModel(m_model);
@@ -192,6 +161,9 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_toFiles = named(new QRadioButton(tr("Файлы изображений")), "to_files");
     m_toPrinter = named(new QRadioButton(tr("Печать листами")), "to_printer");
     m_toPdf = named(new QRadioButton(tr("Один файл PDF")), "to_pdf");
+    m_toBackSide = named(new QRadioButton(tr("На готовых карточках")), "to_back_side");
+    m_toBackSide->setToolTip(tr("Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера"));
+    m_backSide = new BackSideControls(m_ctx);
     m_toFiles->setChecked(true);
     m_format = named(new QComboBox, "format");
     m_format->addItems({"PNG", "JPEG", "PDF", "BMP"}); // in the export dialog's order
@@ -226,8 +198,10 @@ void BatchWindow::buildControls(const AdifResult &log)
     grid->addWidget(new QLabel(tr("Карточек на листе")), 2, 1);
     grid->addWidget(m_perSheet, 2, 2);
     grid->addWidget(m_toPdf, 3, 0);
-    grid->addWidget(m_writeSent, 4, 0, 1, 4);
-    grid->addWidget(m_via, 4, 4, 1, 2);
+    grid->addWidget(m_toBackSide, 4, 0, Qt::AlignTop);
+    grid->addWidget(m_backSide, 4, 1, 1, 5);
+    grid->addWidget(m_writeSent, 5, 0, 1, 4);
+    grid->addWidget(m_via, 5, 4, 1, 2);
     grid->setColumnStretch(2, 1);
     top->addWidget(out);
 
@@ -246,9 +220,12 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_summary = named(new QLabel, "summary");
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a run's summary from the start, so the window opens tall enough to show it.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 4);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->addWidget(m_summary);
 
-    m_settings = {m_since, m_until, m_band, m_mode, m_call, m_notSent, m_list, all, none, cards, out, m_run, close};
+    m_settings = {m_filters, m_list, all, none, cards, out, m_run, close};
     connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
     m_via->setEnabled(false);
     if (!m_unusable.isEmpty()) {
@@ -259,11 +236,7 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_settings.removeAll(m_run);
     }
 
-    for (QLineEdit *e : {m_since, m_until, m_call})
-        connect(e, &QLineEdit::textChanged, this, &BatchWindow::applyFilter);
-    for (QComboBox *c : {m_band, m_mode})
-        connect(c, &QComboBox::currentIndexChanged, this, &BatchWindow::applyFilter);
-    connect(m_notSent, &QCheckBox::toggled, this, &BatchWindow::applyFilter);
+    connect(m_filters, &ContactFilterBar::changed, this, &BatchWindow::applyFilter);
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &BatchWindow::showCounts);
@@ -281,10 +254,11 @@ void BatchWindow::buildControls(const AdifResult &log)
         m_format->setEnabled(o == Output::Files);
         m_folder->setEnabled(o == Output::Files);
         m_perSheet->setEnabled(o == Output::Printer);
+        m_backSide->setEnabled(o == Output::BackSide);
         // A PDF has the card's real size; only bitmaps have a resolution to choose.
         m_dpi->setEnabled(o == Output::Files && m_format->currentText() != u"PDF");
     };
-    for (QRadioButton *r : {m_toFiles, m_toPrinter, m_toPdf})
+    for (QRadioButton *r : {m_toFiles, m_toPrinter, m_toPdf, m_toBackSide})
         connect(r, &QRadioButton::toggled, this, outputChanged);
     connect(m_format, &QComboBox::currentTextChanged, this, outputChanged);
     outputChanged();
@@ -318,10 +292,8 @@ void BatchWindow::restoreChoices()
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
     s.beginGroup(QStringLiteral("cards_from_log"));
     const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
-    m_since->setText(text("since"));
-    m_until->setText(text("until"));
-    m_call->setText(text("call"));
-    for (auto [combo, key] : {std::pair{m_band, "band"}, std::pair{m_mode, "mode"}, std::pair{m_format, "format"},
+    m_filters->restore(s);
+    for (auto [combo, key] : {std::pair{m_format, "format"},
                               std::pair{m_dpi, "dpi"}, std::pair{m_perSheet, "per_sheet"}, std::pair{m_dateForm, "date_form"}}) {
         const int i = combo->findText(text(key));
         if (i >= 0)
@@ -330,11 +302,11 @@ void BatchWindow::restoreChoices()
     const int via = m_via->findData(text("via"));
     if (via >= 0)
         m_via->setCurrentIndex(via);
-    m_notSent->setChecked(s.value(QStringLiteral("not_sent")).toBool());
     if (text("grouping") == u"per_call")
         m_perCall->setChecked(true);
     const QString out = text("output");
-    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : m_toFiles)->setChecked(true);
+    (out == u"printer" ? m_toPrinter : out == u"pdf" ? m_toPdf : out == u"back_side" ? m_toBackSide : m_toFiles)->setChecked(true);
+    m_backSide->restoreChoices(s);
     m_folder->setText(text("folder"));
     m_writeSent->setChecked(s.value(QStringLiteral("write_sent")).toBool());
 }
@@ -343,18 +315,15 @@ void BatchWindow::saveChoices() const
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards"));
     s.beginGroup(QStringLiteral("cards_from_log"));
-    s.setValue(QStringLiteral("since"), m_since->text());
-    s.setValue(QStringLiteral("until"), m_until->text());
-    s.setValue(QStringLiteral("call"), m_call->text());
-    s.setValue(QStringLiteral("band"), m_band->currentText());
-    s.setValue(QStringLiteral("mode"), m_mode->currentText());
-    s.setValue(QStringLiteral("not_sent"), m_notSent->isChecked());
+    m_filters->save(s);
     s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
     s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
     const Output o = output();
-    s.setValue(QStringLiteral("output"), o == Output::Printer ? QStringLiteral("printer")
-                                         : o == Output::Pdf   ? QStringLiteral("pdf")
-                                                              : QStringLiteral("files"));
+    s.setValue(QStringLiteral("output"), o == Output::Printer    ? QStringLiteral("printer")
+                                         : o == Output::Pdf      ? QStringLiteral("pdf")
+                                         : o == Output::BackSide ? QStringLiteral("back_side")
+                                                                 : QStringLiteral("files"));
+    m_backSide->saveChoices(s);
     s.setValue(QStringLiteral("format"), m_format->currentText());
     s.setValue(QStringLiteral("dpi"), m_dpi->currentText());
     s.setValue(QStringLiteral("folder"), m_folder->text());
@@ -363,21 +332,7 @@ void BatchWindow::saveChoices() const
     s.setValue(QStringLiteral("via"), m_via->currentData().toString());
 }
 
-void BatchWindow::applyFilter()
-{
-    ContactFilter f;
-    // A date that does not read as one bounds nothing and is shown in red.
-    for (auto [edit, bound] : {std::pair{m_since, &f.since}, std::pair{m_until, &f.until}}) {
-        const auto d = parseDateBound(edit->text());
-        *bound = d.value_or(QString());
-        edit->setStyleSheet(d ? QString() : QStringLiteral("color: #c00000"));
-    }
-    f.band = m_band->currentIndex() > 0 ? m_band->currentText() : QString();
-    f.mode = m_mode->currentIndex() > 0 ? m_mode->currentText() : QString();
-    f.callText = m_call->text();
-    f.notSent = m_notSent->isChecked();
-    m_model->setFilter(f);
-}
+void BatchWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
 
 void BatchWindow::showCounts()
 {
@@ -401,7 +356,10 @@ void BatchWindow::chooseFolder()
 
 BatchWindow::Output BatchWindow::output() const
 {
-    return m_toPrinter->isChecked() ? Output::Printer : m_toPdf->isChecked() ? Output::Pdf : Output::Files;
+    return m_toPrinter->isChecked()    ? Output::Printer
+           : m_toPdf->isChecked()      ? Output::Pdf
+           : m_toBackSide->isChecked() ? Output::BackSide
+                                       : Output::Files;
 }
 
 void BatchWindow::setRunning(bool running)
@@ -475,6 +433,12 @@ void BatchWindow::run()
             return;
         where = tr("в файле %1").arg(QDir::toNativeSeparators(path));
         work = [plan, path](const BatchProgress &p) { return writeCardPdf(*plan, path, p); };
+    } else if (out == Output::BackSide) {
+        auto job = m_backSide->prepare(*plan);
+        if (!job)
+            return;
+        where = job->where;
+        work = [plan, job = std::move(*job)](const BatchProgress &p) { return job.work(*plan, p); };
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
@@ -596,6 +560,9 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
             lines << tr("Отправленные QSL записаны в %1.").arg(sent);
     }
     m_summary->setText(lines.join(u'\n'));
+    // The page may have scrolled the summary out of sight: it is what the user waits for. Once
+    // the page is laid out again for the new text.
+    QTimer::singleShot(0, this, [this] { m_page->ensureWidgetVisible(m_summary); });
     emit finished();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Карточки по логу": the contacts of an ADIF log with a check box each, filters, and the cards
-// made for the checked ones shown: image files, printed sheets or one PDF file, and on request
+// made for the checked ones shown: image files, printed sheets, one PDF file or the contact data
+// printed onto pre-printed cards, and on request
 // an ADIF file of the contacts that got a card. The cards are made on a worker thread, one at
 // a time, so the window answers and Cancel stops after the card in hand. The design is taken
 // from the main window (through `DesignSource`) when a run starts and is never changed.
@@ -25,12 +26,15 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableView;
 class QThread;
 
 namespace veltrano {
 
+class BackSideControls;
 class BatchContactsModel;
+class ContactFilterBar;
 
 struct CardDesign {
     CardProject project;
@@ -59,7 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Output { Files, Printer, Pdf };
+    enum class Output { Files, Printer, Pdf, BackSide };
     void buildControls(const AdifResult &log);
     void applyFilter();
     void showCounts();
@@ -85,18 +89,15 @@ private:
     BatchContactsModel *m_model = nullptr;
     QWidget *m_content = nullptr; // the scrolled page that holds every control
     QTableView *m_list = nullptr;
-    QLineEdit *m_since = nullptr;
-    QLineEdit *m_until = nullptr;
-    QComboBox *m_band = nullptr;
-    QComboBox *m_mode = nullptr;
-    QLineEdit *m_call = nullptr;
-    QCheckBox *m_notSent = nullptr;
+    ContactFilterBar *m_filters = nullptr;
     QLabel *m_counts = nullptr;
     QLabel *m_preview = nullptr;
     QRadioButton *m_perCall = nullptr;
     QRadioButton *m_toFiles = nullptr;
     QRadioButton *m_toPrinter = nullptr;
     QRadioButton *m_toPdf = nullptr;
+    QRadioButton *m_toBackSide = nullptr;
+    BackSideControls *m_backSide = nullptr;
     QComboBox *m_format = nullptr;
     QComboBox *m_dpi = nullptr;
     QLineEdit *m_folder = nullptr;
@@ -108,6 +109,7 @@ private:
     QPushButton *m_run = nullptr;
     QPushButton *m_cancel = nullptr;
     QLabel *m_summary = nullptr;
+    QScrollArea *m_page = nullptr;
     QList<QWidget *> m_settings; // disabled while a run goes on
 
     QThread *m_thread = nullptr;

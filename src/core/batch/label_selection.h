@@ -1,0 +1,36 @@
+#pragma once
+// Which contacts of a log make mailing labels and what each label says: per contact, or per call
+// with up to N contacts; in the log's order or by call; PSE or TNX QSL.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_selection.h"
+#include "core/render/label_content.h"
+
+namespace veltrano {
+
+enum class QslAsk { FromLog, Pse, Tnx };
+enum class LabelSort { LogOrder, ByCall };
+
+struct LabelOptions {
+    Grouping grouping = Grouping::PerContact;
+    int perLabel = 4;                 // per call: at most this many contacts on one label
+    LabelSort sort = LabelSort::LogOrder;
+    QslAsk ask = QslAsk::FromLog;     // FromLog: TNX where a contact's QSL_RCVD is Y, else PSE
+    bool mhz = false;                 // the frequency instead of the band (the band where the log has none)
+    DateForm dateForm = DateForm::DdMmYy;
+    QString ownCall;
+    QString face = QStringLiteral("Liberation Sans");
+};
+
+// QSL_VIA and QSL_RCVD of a contact: read from its kept record (import with wholeRecords).
+QString contactQslVia(const QsoList &log, qsizetype i);
+bool contactQslReceived(const QsoList &log, qsizetype i);
+
+// The labels for the chosen contacts (indices into the log, in log order). Per call, a call's
+// contacts in date and time order, `perLabel` to a label; sorted by call where asked (stable,
+// so a call's labels keep their order).
+QVector<LabelData> makeLabels(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &options);
+// The contacts behind each label, in the same order (for the sent-ADIF).
+QVector<QVector<qsizetype>> labelContacts(const QsoList &log, const QVector<qsizetype> &chosen,
+                                         const LabelOptions &options);
+
+} // namespace veltrano

@@ -1,0 +1,67 @@
+#include "core/render/label_pages.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace veltrano {
+
+QVector<LabelPlacement> placeLabels(const LabelSheet &sheet, qsizetype labels, int start)
+{
+    QVector<LabelPlacement> out;
+    const int perPage = sheet.labelCount();
+    if (perPage < 1)
+        return out;
+    qsizetype at = std::clamp(start, 1, perPage) - 1;
+    for (qsizetype i = 0; i < labels; ++i, ++at)
+        out.append({int(at / perPage), int(at % perPage)});
+    return out;
+}
+
+PageError paintLabelPages(PageWriter &pages, const LabelSheet &sheet, const QVector<LabelData> &labels, int start,
+                          const QString &face, QPointF offsetMm)
+{
+    const QVector<QRectF> rects = sheet.labelRects();
+    const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), start);
+    int page = 0;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const LabelPlacement &p = places[i];
+        for (; page < p.page; ++page)
+            if (const PageError e = pages.newPage(); e != PageError::None)
+                return e;
+        QPainter &painter = pages.painter();
+        const QRectF target = pages.target();
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / sheet.paper.width(), target.height() / sheet.paper.height());
+        painter.translate(offsetMm * kPointsPerMm);
+        paintLabel(painter, rects[p.slot], labels[i], face);
+        painter.restore();
+    }
+    return PageError::None;
+}
+
+QByteArray labelPdf(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
+                    PageError *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PageError e;
+    {
+        PageWriter pages(buffer, sheet.paper * (96.0 / 72.0), 600);
+        e = pages.begin();
+        if (e == PageError::None)
+            e = paintLabelPages(pages, sheet, labels, start, face);
+        if (e == PageError::None)
+            e = pages.finish();
+    }
+    if (error)
+        *error = e;
+    if (e != PageError::None)
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace veltrano

@@ -1,0 +1,156 @@
+// The labels going out: to the default printer, a printer chosen in the print dialog, or one
+// PDF; then the sent-ADIF and the summary.
+#include "ui/labels/labels_window.h"
+
+#include "core/adif/adif_writer.h"
+#include "core/files/save_file.h"
+#include "core/render/label_pages.h"
+#include "ui/batch/batch_contacts.h"
+#include "ui/common/prompts.h"
+#include "ui/common/write_errors.h"
+#include "ui/output/printer_offsets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace veltrano {
+
+namespace {
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// The sheet's paper for a printer: a known size (A4, Letter) goes by its name, which the printer
+// knows as its own media.
+QPageSize paperOf(const LabelSheet &sheet) { return QPageSize(sheet.paper, QPageSize::Point, QString(), QPageSize::FuzzyMatch); }
+} // namespace
+
+bool LabelsWindow::askSentPath()
+{
+    m_sentPath.clear();
+    if (!m_writeSent->isChecked())
+        return true;
+    const QString sent = m_ctx.prompts->saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}, 0, FileKind::Logs});
+    if (sent.isEmpty())
+        return false;
+    if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()
+        || (QFileInfo::exists(sent) && QFileInfo(sent).canonicalFilePath() == QFileInfo(m_logPath).canonicalFilePath())) {
+        m_ctx.prompts->message(this, tr("Наклейки по логу"), tr("Это файл самого лога. Отправленные QSL записываются в новый файл."),
+                               MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    m_sentPath = sent;
+    return true;
+}
+
+void LabelsWindow::saveAsPdf()
+{
+    std::optional<Job> job = prepare();
+    if (!job)
+        return;
+    const QString path = m_ctx.prompts->saveFile(this, {tr("Наклейки в PDF"), tr("Файл PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), {}, 0, FileKind::Exports});
+    if (path.isEmpty() || !askSentPath())
+        return;
+    // A PDF is the sheet itself: no printer's offsets.
+    PageError error = PageError::None;
+    const QByteArray pdf = labelPdf(job->sheet, job->labels, job->start, job->face, &error);
+    if (error != PageError::None)
+        return fail(tr("Не удалось составить PDF наклеек."));
+    if (const WriteResult w = writeFileAtomically(path, pdf); !w.ok())
+        return fail(tr("Не удалось записать %1: %2").arg(native(path), writeFailureReason(w)));
+    done(*job, tr("в файле %1").arg(native(QFileInfo(path).absoluteFilePath())));
+}
+
+void LabelsWindow::printToDefault()
+{
+    std::optional<Job> job = prepare();
+    if (!job)
+        return;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return fail(tr("Принтер по умолчанию не найден. Установите принтер или выберите его в «Печать…»."));
+    if (!askSentPath())
+        return;
+    QPrinter printer(info, QPrinter::HighResolution);
+    print(printer, *job, tr("на принтере %1").arg(info.printerName()));
+}
+
+void LabelsWindow::printWithDialog()
+{
+    std::optional<Job> job = prepare();
+    if (!job)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(paperOf(job->sheet));
+    if (!m_choosePrinter(printer, this)) {
+        m_summary->setStyleSheet(QString());
+        m_summary->setText(tr("Печать отменена: наклейки не напечатаны, ничего не отмечено отправленным."));
+        return;
+    }
+    if (!askSentPath())
+        return;
+    const QString where = printer.outputFormat() == QPrinter::PdfFormat
+                              ? tr("в файле %1").arg(native(printer.outputFileName()))
+                              : tr("на принтере %1").arg(printer.printerName());
+    print(printer, *job, where);
+}
+
+void LabelsWindow::print(QPrinter &printer, const Job &job, const QString &where)
+{
+    printer.setDocName(tr("Наклейки QSL"));
+    PageWriter pages(printer, paperOf(job.sheet), printer.resolution());
+    // Where this printer really puts the page, as the user measured it; a PDF file has no feed.
+    const QPointF offset = printer.outputFormat() == QPrinter::PdfFormat ? QPointF() : printerOffsetMm(printer.printerName());
+    PageError e = pages.begin();
+    if (e == PageError::None)
+        e = paintLabelPages(pages, job.sheet, job.labels, job.start, job.face, offset);
+    if (e != PageError::None) {
+        printer.abort(); // nothing half printed, so nothing went out
+        pages.finish();
+    } else {
+        e = pages.finish();
+    }
+    if (e == PageError::NotStarted)
+        return fail(tr("Не удалось начать печать %1: принтер не принял задание.").arg(where));
+    if (e != PageError::None)
+        return fail(tr("Печать %1 прервана: принтер отказался от страницы.").arg(where));
+    done(job, where);
+}
+
+void LabelsWindow::done(const Job &job, const QString &where)
+{
+    QStringList lines;
+    lines << tr("Наклеек: %1 на листах: %2 (%3) %4.").arg(job.labels.size()).arg(job.pages).arg(job.sheet.name(), where);
+    const int next = placeLabels(job.sheet, job.labels.size() + 1, job.start).constLast().slot + 1;
+    if (next > 1)
+        lines << tr("На последнем листе первая свободная наклейка — №%1.").arg(next);
+    if (m_skippedInLog > 0)
+        lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
+    if (!m_sentPath.isEmpty()) {
+        SentAdifOptions sent;
+        sent.sentOn = QDate::currentDate();
+        sent.created = QDateTime::currentDateTimeUtc();
+        sent.via = m_via->currentData().toString();
+        sent.programVersion = QCoreApplication::applicationVersion();
+        const WriteResult w = writeFileAtomically(m_sentPath, writeSentAdif(m_model->log(), job.contacts, sent));
+        lines << (w.ok() ? tr("Отправленные QSL записаны в %1.").arg(native(m_sentPath))
+                         : tr("Файл отправленных QSL %1 не записан: %2").arg(native(m_sentPath), writeFailureReason(w)));
+    }
+    m_model->markSent(job.contacts);
+    m_summary->setStyleSheet(QString());
+    m_summary->setText(lines.join(u'\n'));
+}
+
+void LabelsWindow::fail(const QString &text)
+{
+    m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
+    m_summary->setText(text);
+    m_ctx.prompts->message(this, tr("Наклейки по логу"), text, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+} // namespace veltrano

@@ -1,0 +1,371 @@
+#include "ui/labels/labels_window.h"
+
+#include "core/adif/adif_writer.h"
+#include "core/render/label_pages.h"
+#include "ui/batch/batch_contacts.h"
+#include "ui/batch/contact_filter_bar.h"
+#include "ui/common/prompts.h"
+#include "ui/common/window_helpers.h"
+#include "ui/labels/label_sheet_picker.h"
+#include "ui/labels/labels_preview.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace veltrano {
+
+namespace {
+
+QSettings choices()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("labels"));
+}
+} // namespace
+
+const LabelDatabase &labelDatabaseIn(const QString &folder)
+{
+    // Some hundred files of XML: read on the first window, kept for the next.
+    static std::map<QString, LabelDatabase> read; // a node per folder: the references stay valid
+    auto it = read.find(folder);
+    if (it == read.end())
+        it = read.emplace(folder, readLabelDatabase(folder)).first;
+    return it->second;
+}
+
+LabelsWindow::LabelsWindow(const AdifResult &log, QString logPath, QString ownCall, AppContext ctx, QWidget *parent,
+                           const QString &databaseFolder)
+    : QWidget(parent, Qt::Window), m_logPath(std::move(logPath)), m_ctx(std::move(ctx)), m_skippedInLog(log.skipped),
+      m_unusable(unusableLogReason(log))
+{
+    setObjectName(QStringLiteral("FormLabels"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Наклейки по логу — ") + QFileInfo(m_logPath).fileName());
+    m_choosePrinter = [this](QPrinter &printer, QWidget *parent) { return m_ctx.prompts->setUpPrinter(parent, printer); };
+    m_model = new BatchContactsModel(log.records, this);
+    m_sheet = new LabelSheetPicker(labelDatabaseIn(databaseFolder), databaseFolder);
+    m_sheet->setObjectName(QStringLiteral("sheet"));
+    buildControls(log);
+    restoreChoices();
+    // The card's call sign; the one typed last time where the card has none.
+    if (!ownCall.trimmed().isEmpty())
+        m_myCall->setText(ownCall.trimmed());
+    applyFilter();
+    refresh();
+}
+
+void LabelsWindow::buildControls(const AdifResult &log)
+{
+    // The output's buttons stay in view below the choices and the preview.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto *split = named(new QSplitter(Qt::Horizontal), "split");
+    outer->addWidget(split, 1);
+    // The choices scroll, so the window fits a small screen with the preview beside them.
+    auto *scroll = named(new QScrollArea, "page");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    auto *top = new QVBoxLayout(content);
+
+    m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
+    top->addWidget(m_filters);
+
+    m_list = named(new QTableView, "labels_list");
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 8);
+    top->addWidget(m_list, 1);
+    auto *checks = new QHBoxLayout;
+    auto *all = named(new QPushButton(tr("Отметить все")), "check_all");
+    auto *none = named(new QPushButton(tr("Снять все")), "check_none");
+    m_counts = named(new QLabel, "counts");
+    checks->addWidget(all);
+    checks->addWidget(none);
+    checks->addWidget(m_counts, 1);
+    if (log.skipped > 0)
+        checks->addWidget(named(new QLabel(tr("Пропущено записей лога: %1").arg(log.skipped)), "skipped"));
+    top->addLayout(checks);
+    top->addWidget(buildLabelChoices());
+    auto *sheetBox = new QGroupBox(tr("Лист наклеек"));
+    auto *sheetLayout = new QVBoxLayout(sheetBox);
+    sheetLayout->addWidget(m_sheet);
+    m_start = named(new QSpinBox, "start_label");
+    m_start->setToolTip(tr("Для начатого листа: номер первой свободной наклейки, по строкам слева направо"));
+    auto *startRow = new QHBoxLayout;
+    startRow->addWidget(new QLabel(tr("Начать с наклейки №")));
+    startRow->addWidget(m_start);
+    startRow->addStretch(1);
+    sheetLayout->addLayout(startRow);
+    top->addWidget(sheetBox);
+    split->addWidget(scroll);
+
+    m_preview = named(new LabelsPreview, "labels_preview");
+    split->addWidget(m_preview);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    // The choices as wide as they need, the preview a sheet at half size beside them.
+    const int choicesWidth = content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4;
+    split->setSizes({choicesWidth, 520});
+    QWidget *output = buildOutput();
+    outer->addWidget(output);
+    resize(sizeWithinScreen(this, QSize(choicesWidth + 520 + split->handleWidth(), 900)));
+
+    connect(m_filters, &ContactFilterBar::changed, this, &LabelsWindow::applyFilter);
+    connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
+    connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
+    connect(m_model, &BatchContactsModel::checksChanged, this, &LabelsWindow::refresh);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &LabelsWindow::refresh);
+    connect(m_sheet, &LabelSheetPicker::sheetChanged, this, &LabelsWindow::refresh);
+    connect(m_start, &QSpinBox::valueChanged, this, &LabelsWindow::refresh);
+}
+
+QWidget *LabelsWindow::buildLabelChoices()
+{
+    auto *box = new QGroupBox(tr("Наклейки"));
+    auto *grid = new QGridLayout(box);
+    auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
+    m_perCall = named(new QRadioButton(tr("Одна на позывной, QSO до")), "per_call");
+    perContact->setChecked(true);
+    m_perLabel = named(new QSpinBox, "per_label");
+    m_perLabel->setRange(1, 20);
+    m_perLabel->setValue(LabelOptions().perLabel);
+    m_perLabel->setToolTip(tr("Больше QSO одного позывного идут на следующую наклейку"));
+    m_sort = named(new QComboBox, "sort");
+    m_sort->addItems({tr("в порядке лога"), tr("по позывному")});
+    m_sort->setToolTip(tr("Бюро сортирует карточки по префиксу позывного"));
+    m_qsl = named(new QComboBox, "qsl");
+    m_qsl->addItems({tr("PSE или TNX по логу (QSL_RCVD)"), QStringLiteral("PSE QSL"), QStringLiteral("TNX QSL")});
+    m_bandOrMhz = named(new QComboBox, "band_or_mhz");
+    m_bandOrMhz->addItems({tr("диапазон"), tr("частота, МГц")});
+    m_dateForm = named(new QComboBox, "date_format");
+    for (const char *form : kDateFormNames)
+        m_dateForm->addItem(QString::fromLatin1(form));
+    m_myCall = named(new QLineEdit, "my_call");
+    m_myCall->setPlaceholderText(tr("ваш позывной"));
+    m_face = named(new QFontComboBox, "face");
+    m_face->setCurrentFont(QFont(LabelOptions().face));
+    auto *perCallRow = new QHBoxLayout;
+    perCallRow->addWidget(m_perCall);
+    perCallRow->addWidget(m_perLabel);
+    perCallRow->addStretch(1);
+    grid->addWidget(perContact, 0, 0, 1, 2);
+    grid->addLayout(perCallRow, 0, 2, 1, 2);
+    int row = 0;
+    for (auto [text, w] : {std::pair{tr("Порядок"), (QWidget *)m_sort}, {tr("Просьба"), m_qsl}, {tr("В таблице"), m_bandOrMhz},
+                           {tr("Дата"), m_dateForm}, {tr("Свой позывной"), m_myCall}, {tr("Шрифт"), m_face}}) {
+        grid->addWidget(new QLabel(text), row / 2 + 1, (row % 2) * 2);
+        grid->addWidget(w, row / 2 + 1, (row % 2) * 2 + 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    const auto changed = [this] { refresh(); };
+    connect(m_perCall, &QRadioButton::toggled, m_perLabel, &QWidget::setEnabled);
+    m_perLabel->setEnabled(false);
+    connect(m_perCall, &QRadioButton::toggled, this, changed);
+    connect(m_perLabel, &QSpinBox::valueChanged, this, changed);
+    for (QComboBox *c : {m_sort, m_qsl, m_bandOrMhz, m_dateForm, (QComboBox *)m_face})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_myCall, &QLineEdit::textChanged, this, changed);
+    return box;
+}
+
+QWidget *LabelsWindow::buildOutput()
+{
+    auto *box = new QGroupBox(tr("Вывод"));
+    auto *layout = new QVBoxLayout(box);
+    auto *sentRow = new QHBoxLayout;
+    m_writeSent = named(new QCheckBox(tr("Записать ADIF отправленных QSL (QSL_SENT Y) для импорта в лог")), "write_sent");
+    m_via = named(new QComboBox, "sent_via");
+    m_via->addItem(tr("способ отправки не указывать"));
+    for (const QslRoute &route : kQslRoutes)
+        m_via->addItem(QCoreApplication::translate("QslRoute", route.name) + QStringLiteral(" (%1)").arg(QLatin1String(route.code)),
+                       QLatin1String(route.code));
+    m_via->setEnabled(false);
+    connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
+    sentRow->addWidget(m_writeSent, 1);
+    sentRow->addWidget(m_via);
+    layout->addLayout(sentRow);
+    auto *buttons = new QHBoxLayout;
+    auto *print = named(new QPushButton(tr("Печать")), "print");
+    print->setToolTip(tr("На принтер по умолчанию"));
+    auto *printDialog = named(new QPushButton(tr("Печать…")), "print_dialog");
+    printDialog->setToolTip(tr("Выбрать принтер и его настройки"));
+    auto *pdf = named(new QPushButton(tr("В PDF…")), "save_pdf");
+    pdf->setToolTip(tr("Один файл PDF размером с лист наклеек"));
+    auto *close = named(new QPushButton(tr("Закрыть")), "close");
+    buttons->addWidget(print);
+    buttons->addWidget(printDialog);
+    buttons->addWidget(pdf);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    m_summary = named(new QLabel, "summary");
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a few lines, so the window keeps its layout when a summary comes.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 3);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_summary);
+    m_outputs = {print, printDialog, pdf};
+    if (!m_unusable.isEmpty()) {
+        m_summary->setText(tr("Наклейки по этому файлу сделать нельзя: %1.").arg(m_unusable));
+        m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
+        for (QWidget *w : m_outputs)
+            w->setEnabled(false);
+    }
+    connect(print, &QPushButton::clicked, this, &LabelsWindow::printToDefault);
+    connect(printDialog, &QPushButton::clicked, this, &LabelsWindow::printWithDialog);
+    connect(pdf, &QPushButton::clicked, this, &LabelsWindow::saveAsPdf);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    return box;
+}
+
+void LabelsWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
+
+LabelOptions LabelsWindow::options() const
+{
+    LabelOptions o;
+    o.grouping = m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact;
+    o.perLabel = m_perLabel->value();
+    o.sort = m_sort->currentIndex() == 1 ? LabelSort::ByCall : LabelSort::LogOrder;
+    o.ask = m_qsl->currentIndex() == 1 ? QslAsk::Pse : m_qsl->currentIndex() == 2 ? QslAsk::Tnx : QslAsk::FromLog;
+    o.mhz = m_bandOrMhz->currentIndex() == 1;
+    o.dateForm = DateForm(std::max(0, m_dateForm->currentIndex()));
+    o.ownCall = m_myCall->text().trimmed();
+    o.face = m_face->currentFont().family();
+    return o;
+}
+
+void LabelsWindow::refresh()
+{
+    QString problem;
+    const std::optional<LabelSheet> sheet = m_sheet->sheet(&problem);
+    const QVector<qsizetype> chosen = m_model->chosen();
+    const LabelOptions o = options();
+    const QVector<LabelData> labels = makeLabels(m_model->log(), chosen, o);
+    if (sheet) {
+        const QSignalBlocker quiet(m_start);
+        m_start->setRange(1, sheet->labelCount());
+        m_start->setSuffix(tr(" из %1").arg(sheet->labelCount()));
+    }
+    m_start->setEnabled(sheet.has_value());
+    QString counts = tr("Показано QSO: %1, отмечено: %2, будет наклеек: %3")
+                         .arg(m_model->rowCount()).arg(m_model->checkedShown()).arg(labels.size());
+    if (sheet && !labels.isEmpty())
+        counts += tr(", листов: %1").arg(placeLabels(*sheet, labels.size(), m_start->value()).constLast().page + 1);
+    m_counts->setText(counts);
+    if (sheet)
+        m_preview->setLabels(*sheet, labels, m_start->value(), o.face);
+    else
+        m_preview->clear(problem);
+}
+
+std::optional<LabelsWindow::Job> LabelsWindow::prepare()
+{
+    const auto tell = [this](const QString &text) {
+        m_ctx.prompts->message(this, tr("Наклейки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
+    };
+    QString problem;
+    const std::optional<LabelSheet> sheet = m_sheet->sheet(&problem);
+    if (!sheet) {
+        tell(problem);
+        return std::nullopt;
+    }
+    const QVector<qsizetype> chosen = m_model->chosen();
+    if (chosen.isEmpty()) {
+        tell(tr("Не отмечено ни одного QSO."));
+        return std::nullopt;
+    }
+    Job job;
+    job.sheet = *sheet;
+    const LabelOptions o = options();
+    job.labels = makeLabels(m_model->log(), chosen, o);
+    for (const QVector<qsizetype> &l : labelContacts(m_model->log(), chosen, o))
+        job.contacts += l;
+    job.start = m_start->value();
+    job.face = o.face;
+    job.pages = placeLabels(job.sheet, job.labels.size(), job.start).constLast().page + 1;
+    saveChoices();
+    return job;
+}
+
+void LabelsWindow::restoreChoices()
+{
+    QSettings s = choices();
+    s.beginGroup(QStringLiteral("labels_from_log"));
+    const auto text = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
+    m_filters->restore(s);
+    if (const int i = m_dateForm->findText(text("date_form")); i >= 0)
+        m_dateForm->setCurrentIndex(i);
+    for (auto [combo, key] : {std::pair{m_sort, "sort"}, {m_qsl, "qsl"}, {m_bandOrMhz, "mhz"}})
+        combo->setCurrentIndex(std::clamp(s.value(QLatin1String(key), 0).toInt(), 0, combo->count() - 1));
+    if (const int via = m_via->findData(text("via")); via >= 0)
+        m_via->setCurrentIndex(via);
+    if (text("grouping") == u"per_call")
+        m_perCall->setChecked(true);
+    m_perLabel->setValue(s.value(QStringLiteral("per_label"), LabelOptions().perLabel).toInt());
+    m_myCall->setText(text("my_call"));
+    if (const QString face = text("face"); !face.isEmpty())
+        m_face->setCurrentFont(QFont(face));
+    m_writeSent->setChecked(s.value(QStringLiteral("write_sent")).toBool());
+    m_sheet->restore(s);
+    refresh(); // the start label's bounds are the sheet's
+    m_start->setValue(s.value(QStringLiteral("start"), 1).toInt());
+}
+
+void LabelsWindow::saveChoices() const
+{
+    QSettings s = choices();
+    s.beginGroup(QStringLiteral("labels_from_log"));
+    m_filters->save(s);
+    s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
+    s.setValue(QStringLiteral("sort"), m_sort->currentIndex());
+    s.setValue(QStringLiteral("qsl"), m_qsl->currentIndex());
+    s.setValue(QStringLiteral("mhz"), m_bandOrMhz->currentIndex());
+    s.setValue(QStringLiteral("via"), m_via->currentData().toString());
+    s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
+    s.setValue(QStringLiteral("per_label"), m_perLabel->value());
+    s.setValue(QStringLiteral("my_call"), m_myCall->text());
+    s.setValue(QStringLiteral("face"), m_face->currentFont().family());
+    s.setValue(QStringLiteral("write_sent"), m_writeSent->isChecked());
+    s.setValue(QStringLiteral("start"), m_start->value());
+    m_sheet->save(s);
+}
+
+void LabelsWindow::closeEvent(QCloseEvent *e)
+{
+    saveChoices();
+    QWidget::closeEvent(e);
+}
+
+} // namespace veltrano

@@ -1,0 +1,360 @@
+// Pre-printed cards and the printer's test page, drawn by the core alone: the page's size for
+// every card size, each ticked text where the design puts it and nothing else on the page, the
+// printer's offset moving everything, card sizes and tick names read and refused.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_batch.h"
+#include "core/render/back_side.h"
+#include "core/render/calibration_page.h"
+#include "core/render/page.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace veltrano;
+
+namespace {
+constexpr double kPtPerMm = 72.0 / 25.4;
+const QColor kPictureColour(1, 254, 3); // a colour no text of the sample has
+
+QString run(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// Two contacts of a log on a filled design with a background picture.
+BatchPlan samplePlan()
+{
+    BatchPlan plan;
+    plan.design = CardProject::initial();
+    fillSample(plan.design);
+    plan.design.log_on = 1;
+    plan.design.second_row_on = 1;
+    plan.log = readAdif("<CALL:6>DL1ABC<QSO_DATE:8>20240105<TIME_ON:4>1230<BAND:3>20M<MODE:2>CW<RST_SENT:3>579<EOR>\n"
+                        "<CALL:5>K9XYZ<QSO_DATE:8>20240210<TIME_ON:4>0815<BAND:3>40M<MODE:3>SSB<RST_SENT:2>59<EOR>\n",
+                        {}, AdifOptions{true})
+                   .records;
+    plan.cards = {{0, -1}, {1, -1}};
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(kPictureColour);
+    plan.design.background = picture;
+    return plan;
+}
+
+struct Word {
+    QString text;
+    QRectF box; // points, from the page's top-left corner
+};
+
+// The words of one page of a PDF with their boxes.
+QVector<Word> words(const QString &pdf, int page = 1)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                           QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+    QVector<Word> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return out;
+}
+
+const Word *find(const QVector<Word> &ws, const QString &text)
+{
+    for (const Word &w : ws)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+// A card text's rectangle on the page, in points.
+QRectF onPage(const QRect &cardPx, QPointF offsetMm = {})
+{
+    const QPointF a = (backSideMm(cardPx.topLeft()) + offsetMm) * kPtPerMm;
+    const QPointF b = (backSideMm(QPointF(cardPx.x() + cardPx.width(), cardPx.y() + cardPx.height())) + offsetMm) * kPtPerMm;
+    return QRectF(a, b);
+}
+
+// The back sides on a printer's kind of page (the page writer's paper form), written to a PDF.
+bool printBackSides(const QString &path, const BatchPlan &plan, const BackSideParts &parts, QSizeF mm, QPointF offsetMm)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter device(&out);
+    device.setResolution(600);
+    PageWriter pages(device, QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), 600);
+    if (pages.begin() != PageError::None)
+        return false;
+    const BatchResult r = paintBackSides(pages, plan, parts, mm, offsetMm);
+    return pages.finish() == PageError::None && r.made == int(plan.cards.size());
+}
+
+// The columns (or rows) of an image that are dark down (across) most of it.
+QVector<int> darkLines(const QImage &img, bool columns)
+{
+    QVector<int> out;
+    const int n = columns ? img.width() : img.height();
+    const int len = columns ? img.height() : img.width();
+    for (int i = 0; i < n; ++i) {
+        int dark = 0;
+        for (int j = 0; j < len; ++j)
+            dark += qGray(columns ? img.pixel(i, j) : img.pixel(j, i)) < 128;
+        if (dark > len * 0.6)
+            out.append(i);
+    }
+    return out;
+}
+} // namespace
+
+class TestBackSide : public QObject {
+    Q_OBJECT
+private slots:
+    void pageIsTheCardsSize_data()
+    {
+        QTest::addColumn<QSizeF>("mm");
+        QTest::newRow("standard 140x90") << kStandardCardMm;
+        QTest::newRow("IARU") << kIaruCardMm;
+        QTest::newRow("custom A6") << QSizeF(148, 105);
+    }
+    void pageIsTheCardsSize()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QFETCH(QSizeF, mm);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("back.pdf"));
+        const BatchResult r = writeBackSidePdf(samplePlan(), BackSideParts::contactData(), mm, path);
+        QCOMPARE(r.made, 2);
+        QCOMPARE(r.error, BatchError::None);
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - mm.width() * kPtPerMm) < 0.6, qPrintable(info));
+        QVERIFY2(qAbs(m.captured(2).toDouble() - mm.height() * kPtPerMm) < 0.6, qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        // The contact of each card on its own page.
+        QVERIFY(find(words(path, 1), QStringLiteral("DL1ABC")));
+        QVERIFY(find(words(path, 2), QStringLiteral("K9XYZ")));
+    }
+
+    // Each ticked text as text at the design's place scaled to the card; the unticked texts,
+    // the log's ruling and captions, the border and the picture are not on the page.
+    void tickedTextsAtTheirPlacesAndNothingElse()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const BatchPlan plan = samplePlan();
+        BackSideParts parts = BackSideParts::contactData();
+        parts.elements[std::size_t(index(ElementId::Callsign))] = true;
+        parts.elements[std::size_t(index(ElementId::Waz))] = true;
+        const QString path = dir.filePath(QStringLiteral("back.pdf"));
+        QCOMPARE(writeBackSidePdf(plan, parts, kStandardCardMm, path).made, 2);
+        const QVector<Word> ws = words(path);
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[0]);
+        const auto at = [&](const QString &text, const QRect &px) {
+            const Word *w = find(ws, text);
+            if (!w)
+                return QStringLiteral("%1 missing").arg(text);
+            const QRectF want = onPage(px).adjusted(-kPtPerMm, -kPtPerMm, kPtPerMm, kPtPerMm);
+            return want.contains(w->box) ? QString()
+                                         : QStringLiteral("%1 at %2,%3 outside %4,%5 %6x%7")
+                                               .arg(text).arg(w->box.x()).arg(w->box.y()).arg(want.x()).arg(want.y())
+                                               .arg(want.width()).arg(want.height());
+        };
+        const auto cell = [&](int i) { return card.cells[std::size_t(i)]; };
+        for (const QString &problem :
+             {at(QStringLiteral("QQ1ABC"), card.element(ElementId::Callsign).rect),
+              at(QStringLiteral("16"), card.element(ElementId::Waz).rect), at(cell(0).text, cell(0).rect),
+              at(cell(1).text, cell(1).rect), at(cell(5).text, cell(5).rect)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(cell(0).text, QStringLiteral("DL1ABC"));
+        // The zone stands right of the card's middle, far from the page's corner.
+        QVERIFY(find(ws, QStringLiteral("16"))->box.x() > 90 * kPtPerMm);
+        for (const char *absent : {"Kelmarsk", "Arvid", "Radio", "UTC", "73", "PSE"})
+            QVERIFY2(!find(ws, QString::fromLatin1(absent)), absent);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(!bytes.contains("/Subtype /Image"), "the background picture is on the page");
+
+        // Drawn on pixels: no ink but the ticked texts' (no border, picture or ruling).
+        QImage img(QSize(1400, 900), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            paintBackSide(p, card, parts, QRectF(0, 0, 1400, 900), kStandardCardMm);
+        }
+        QVERIFY(darkLines(img, true).isEmpty() && darkLines(img, false).isEmpty());
+        bool picture = false;
+        for (int y = 0; y < img.height() && !picture; y += 3)
+            for (int x = 0; x < img.width() && !picture; x += 3)
+                picture = img.pixelColor(x, y) == kPictureColour;
+        QVERIFY(!picture);
+    }
+
+    // The printer's offsets move every text by as much, on the printer's kind of page.
+    void offsetMovesEveryText()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const BatchPlan plan = samplePlan();
+        BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
+        parts.elements.fill(true);
+        const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));
+        const QString movedPath = dir.filePath(QStringLiteral("moved.pdf"));
+        const QPointF offset(2.5, -1.5);
+        QVERIFY(printBackSides(plainPath, plan, parts, kIaruCardMm, {}));
+        QVERIFY(printBackSides(movedPath, plan, parts, kIaruCardMm, offset));
+        const QVector<Word> plain = words(plainPath);
+        const QVector<Word> moved = words(movedPath);
+        QVERIFY(plain.size() > 20);
+        // Nothing runs off the IARU card at the top (a word moved up out of the page would go).
+        QCOMPARE(moved.size(), plain.size());
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(moved[i].text, plain[i].text);
+            const QPointF d = moved[i].box.topLeft() - plain[i].box.topLeft();
+            QVERIFY2(qAbs(d.x() - offset.x() * kPtPerMm) < 0.2 && qAbs(d.y() - offset.y() * kPtPerMm) < 0.2,
+                     qPrintable(QStringLiteral("%1 moved by %2,%3").arg(plain[i].text).arg(d.x()).arg(d.y())));
+        }
+        // The IARU card keeps the standard card's places in millimetres from the top-left corner.
+        const QString standardPath = dir.filePath(QStringLiteral("standard.pdf"));
+        QVERIFY(printBackSides(standardPath, plan, parts, kStandardCardMm, {}));
+        const QVector<Word> standard = words(standardPath);
+        QCOMPARE(standard.size(), plain.size());
+        for (qsizetype i = 0; i < plain.size(); ++i)
+            QVERIFY(QLineF(standard[i].box.topLeft(), plain[i].box.topLeft()).length() < 0.2);
+    }
+
+    void cardSizes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("mm");
+        QTest::addColumn<int>("problem");
+        const int ok = int(CardSizeProblem::None), bad = int(CardSizeProblem::NotUnderstood),
+                  range = int(CardSizeProblem::OutOfRange);
+        QTest::newRow("standard") << "140x90" << QSizeF(140, 90) << ok;
+        QTest::newRow("iaru") << " IARU " << kIaruCardMm << ok;
+        QTest::newRow("spaces and sign") << QString::fromUtf8("148 × 105") << QSizeF(148, 105) << ok;
+        QTest::newRow("comma, cyrillic x, unit") << QString::fromUtf8("139,7х88,9 мм") << QSizeF(139.7, 88.9) << ok;
+        QTest::newRow("star, mm") << "100*70mm" << QSizeF(100, 70) << ok;
+        QTest::newRow("empty") << "" << QSizeF() << bad;
+        QTest::newRow("words") << "postcard" << QSizeF() << bad;
+        QTest::newRow("one side") << "140x" << QSizeF() << bad;
+        QTest::newRow("negative") << "-140x90" << QSizeF() << bad;
+        QTest::newRow("three sides") << "140x90x2" << QSizeF() << bad;
+        QTest::newRow("zero") << "0x90" << QSizeF() << range;
+        QTest::newRow("tiny") << "12x5" << QSizeF() << range;
+        QTest::newRow("huge") << "1000x90" << QSizeF() << range;
+    }
+    void cardSizes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSizeF, mm);
+        QFETCH(int, problem);
+        CardSizeCheck check;
+        const auto got = parseCardSize(text, &check);
+        QCOMPARE(int(check.problem), problem);
+        QCOMPARE(got.has_value(), problem == int(CardSizeProblem::None));
+        if (got) {
+            QCOMPARE(*got, mm);
+            QCOMPARE(parseCardSize(cardSizeText(*got)), got);
+        } else {
+            QCOMPARE(check.detail, text.trimmed());
+        }
+    }
+
+    void partNames()
+    {
+        BackSideParts p;
+        p.elements[std::size_t(index(ElementId::Qth))] = true;
+        p.cells[0] = true;
+        p.cells[7] = true;
+        p.table = true;
+        const QStringList names = p.names();
+        QCOMPARE(names.first(), QStringLiteral("qth"));
+        QVERIFY(names.contains(QStringLiteral("to_radio")) && names.contains(QStringLiteral("log_table")));
+        QCOMPARE(BackSideParts::fromNames(names), p);
+        QCOMPARE(BackSideParts::fromNames({}), BackSideParts());
+        QVERIFY(!BackSideParts().any());
+        QString unknown;
+        QVERIFY(!BackSideParts::fromNames({QStringLiteral("callsign"), QStringLiteral(" qht ")}, &unknown));
+        QCOMPARE(unknown, QStringLiteral("qht"));
+    }
+
+    // A card smaller than the design: the ticked texts that do not fit are named before printing.
+    void textsOffASmallCard()
+    {
+        const BatchPlan plan = samplePlan();
+        const CardComposition card = composeCard(plan.design, plan.previous);
+        BackSideParts parts = BackSideParts::contactData();
+        parts.elements[std::size_t(index(ElementId::Callsign))] = true;
+        parts.elements[std::size_t(index(ElementId::Waz))] = true;
+        QVERIFY(backSideOffPage(card, parts, kStandardCardMm).empty());
+        QVERIFY(backSideOffPage(card, parts, kIaruCardMm).empty());
+        const OffPage off = backSideOffPage(card, parts, QSizeF(100, 60));
+        QVERIFY(off.log);
+        QCOMPARE(off.elements, std::vector<ElementId>{ElementId::Waz});
+        // Only what is ticked counts.
+        QVERIFY(backSideOffPage(card, BackSideParts(), QSizeF(50, 40)).empty());
+    }
+
+    // The test page's cross stands 20 mm from the paper's corner, moved by the offsets.
+    void calibrationCross_data()
+    {
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("none") << QPointF();
+        QTest::newRow("right and up") << QPointF(1.5, -2.0);
+        QTest::newRow("left and down") << QPointF(-3.0, 0.7);
+    }
+    void calibrationCross()
+    {
+        QFETCH(QPointF, offset);
+        constexpr double kPxPerMm = 10;
+        const QSizeF paper(80, 60); // a small paper keeps the test quick
+        QImage img((paper * kPxPerMm).toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            paintCalibrationPage(p, QRectF(QPointF(), paper * kPxPerMm), paper, offset, {QStringLiteral("note")});
+        }
+        const QVector<int> columns = darkLines(img, true);
+        const QVector<int> rows = darkLines(img, false);
+        QVERIFY2(!columns.isEmpty() && !rows.isEmpty(), "no ruler across the page");
+        const double x = (columns.first() + columns.last() + 1) / 2.0 / kPxPerMm;
+        const double y = (rows.first() + rows.last() + 1) / 2.0 / kPxPerMm;
+        QVERIFY2(qAbs(x - (kCalibrationCrossMm + offset.x())) < 0.15, qPrintable(QString::number(x)));
+        QVERIFY2(qAbs(y - (kCalibrationCrossMm + offset.y())) < 0.15, qPrintable(QString::number(y)));
+        // Ticks every millimetre along the top ruler, below its line.
+        int ticks = 0;
+        const int below = int((kCalibrationCrossMm + offset.y() + 1.0) * kPxPerMm);
+        for (int px = 1; px < img.width(); ++px)
+            ticks += qGray(img.pixel(px, below)) < 160 && qGray(img.pixel(px - 1, below)) >= 160;
+        QVERIFY2(ticks >= 70, qPrintable(QString::number(ticks)));
+    }
+};
+
+QTEST_MAIN(TestBackSide)
+#include "test_back_side.moc"
