@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(db.find(QStringLiteral("Good 2"))->labelCount(), 6);
         QCOMPARE(db.find(QStringLiteral("Good 3"))->paper, QSizeF(100, 50) * kPointsPerMm);
         const QString notes = db.notes.join(u'\n');
-        for (const char *named : {"Bad width", "Bad layout", "Bad count", "Bad paper", "Bad equiv", "not read further"})
-            QVERIFY2(notes.contains(QLatin1String(named)), qPrintable(notes));
+        for (const char *named : {"Bad width", "Bad layout", "Bad count", "Bad paper", "Bad equiv", "дальше не прочитан"})
+            QVERIFY2(notes.contains(QString::fromUtf8(named)), qPrintable(notes));
         QVERIFY(!notes.contains(u"Round"));
         // A folder that is not there: a note naming where the database comes from.
         const LabelDatabase none = readLabelDatabase(QStringLiteral("/nonexistent/templates"));

@@ -1136,6 +1136,49 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>LabelDatabase</name>
+    <message>
+        <source>размер бумаги не читается</source>
+        <translation>no readable paper size</translation>
+    </message>
+    <message>
+        <source>неизвестная бумага &quot;%1&quot;</source>
+        <translation>unknown paper &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ширина или высота наклейки не длина</source>
+        <translation>the label's width or height is not a length</translation>
+    </message>
+    <message>
+        <source>числа раскладки не читаются</source>
+        <translation>a layout's numbers are not readable</translation>
+    </message>
+    <message>
+        <source>нет раскладки наклеек</source>
+        <translation>no layout of labels</translation>
+    </message>
+    <message>
+        <source>шаблон</source>
+        <translation>a template</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: %3 равен %4, которого нет в базе</source>
+        <translation>%1, line %2: %3 is an equivalent of %4, which is not in the database</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: %3 пропущен: %4</source>
+        <translation>%1, line %2: %3 skipped: %4</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: дальше не прочитан: %3</source>
+        <translation>%1, line %2: not read further: %3</translation>
+    </message>
+    <message>
+        <source>%1: нет базы наклеек (её устанавливает пакет Debian glabels-data)</source>
+        <translation>%1: no label database (Debian's glabels-data package installs it)</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>Дополнительно %1</source>

@@ -1,5 +1,6 @@
 #include "core/render/label_sheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -11,6 +12,11 @@
 #include <cmath>
 
 namespace veltrano {
+
+namespace {
+// The notes are shown to the user, in the user's language.
+QString say(const char *text) { return QCoreApplication::translate("LabelDatabase", text); }
+} // namespace
 
 QVector<QRectF> LabelSheet::labelRects() const
 {
@@ -120,11 +126,11 @@ Template readTemplate(QXmlStreamReader &r, const PaperSizes &papers)
         if (w && h && *w > 0 && *h > 0)
             t.sheet.paper = QSizeF(*w, *h);
         else
-            bad(QStringLiteral("no readable paper size"));
+            bad(say(QT_TRANSLATE_NOOP("LabelDatabase", "размер бумаги не читается")));
     } else if (const auto size = paperSize(t.sheet.paperId, papers)) {
         t.sheet.paper = *size;
     } else {
-        bad(QStringLiteral("unknown paper \"%1\"").arg(t.sheet.paperId));
+        bad(say(QT_TRANSLATE_NOOP("LabelDatabase", "неизвестная бумага \"%1\"")).arg(t.sheet.paperId));
     }
     bool inRectangle = false;
     while (!r.atEnd()) {
@@ -147,7 +153,7 @@ Template readTemplate(QXmlStreamReader &r, const PaperSizes &papers)
             if (w && h && *w > 0 && *h > 0)
                 t.sheet.label = QSizeF(*w, *h);
             else
-                bad(QStringLiteral("the label's width or height is not a length"));
+                bad(say(QT_TRANSLATE_NOOP("LabelDatabase", "ширина или высота наклейки не длина")));
         } else if (r.name().startsWith(u"Label-")) {
             r.skipCurrentElement();
         } else if (r.name() == u"Layout" && inRectangle) {
@@ -162,7 +168,7 @@ Template readTemplate(QXmlStreamReader &r, const PaperSizes &papers)
             const auto dy = e.hasAttribute(QLatin1String("dy")) ? glabelsLength(e.value(QLatin1String("dy")).toString()) : std::optional(0.0);
             if (!okX || !okY || g.nx < 1 || g.ny < 1 || g.nx > 1000 || g.ny > 1000 || !x0 || !y0 || !dx || !dy
                 || *dx < 0 || *dy < 0) {
-                bad(QStringLiteral("a layout's numbers are not readable"));
+                bad(say(QT_TRANSLATE_NOOP("LabelDatabase", "числа раскладки не читаются")));
                 continue;
             }
             g.x0 = *x0;
@@ -173,7 +179,7 @@ Template readTemplate(QXmlStreamReader &r, const PaperSizes &papers)
         }
     }
     if (t.rectangular && t.sheet.grids.isEmpty())
-        bad(QStringLiteral("no layout of labels"));
+        bad(say(QT_TRANSLATE_NOOP("LabelDatabase", "нет раскладки наклеек")));
     return t;
 }
 } // namespace
@@ -191,7 +197,7 @@ void readLabelTemplates(QIODevice &xml, const QString &file, const PaperSizes &p
             continue;
         const qint64 line = r.lineNumber();
         Template t = readTemplate(r, papers);
-        const QString who = t.sheet.name().isEmpty() ? QStringLiteral("a template") : t.sheet.name();
+        const QString who = t.sheet.name().isEmpty() ? say(QT_TRANSLATE_NOOP("LabelDatabase", "шаблон")) : t.sheet.name();
         if (!t.equiv.isEmpty()) {
             // The template it is an equivalent of, by brand and part: read before it, in this file or an earlier one.
             const QString base = (t.sheet.brand + u' ' + t.equiv).toLower();
@@ -201,7 +207,7 @@ void readLabelTemplates(QIODevice &xml, const QString &file, const PaperSizes &p
                 continue;
             }
             if (found == byName.cend()) {
-                db.notes << QStringLiteral("%1, line %2: %3 is an equivalent of %4, which is not in the database")
+                db.notes << say(QT_TRANSLATE_NOOP("LabelDatabase", "%1, строка %2: %3 равен %4, которого нет в базе"))
                                 .arg(file).arg(line).arg(who, t.equiv);
                 continue;
             }
@@ -210,7 +216,7 @@ void readLabelTemplates(QIODevice &xml, const QString &file, const PaperSizes &p
             byName.insert(copy.name().toLower(), db.sheets.size());
             db.sheets.append(copy);
         } else if (!t.problem.isEmpty()) {
-            db.notes << QStringLiteral("%1, line %2: %3 skipped: %4").arg(file).arg(line).arg(who, t.problem);
+            db.notes << say(QT_TRANSLATE_NOOP("LabelDatabase", "%1, строка %2: %3 пропущен: %4")).arg(file).arg(line).arg(who, t.problem);
         } else if (t.rectangular) {
             byName.insert(t.sheet.name().toLower(), db.sheets.size());
             db.sheets.append(t.sheet);
@@ -219,7 +225,7 @@ void readLabelTemplates(QIODevice &xml, const QString &file, const PaperSizes &p
         }
     }
     if (r.hasError())
-        db.notes << QStringLiteral("%1, line %2: not read further: %3").arg(file).arg(r.lineNumber()).arg(r.errorString());
+        db.notes << say(QT_TRANSLATE_NOOP("LabelDatabase", "%1, строка %2: дальше не прочитан: %3")).arg(file).arg(r.lineNumber()).arg(r.errorString());
 }
 
 LabelDatabase readLabelDatabase(const QString &folder)
@@ -227,7 +233,7 @@ LabelDatabase readLabelDatabase(const QString &folder)
     LabelDatabase db;
     const QDir dir(folder);
     if (!dir.exists()) {
-        db.notes << QStringLiteral("%1: no label database (Debian's glabels-data package installs it)").arg(folder);
+        db.notes << say(QT_TRANSLATE_NOOP("LabelDatabase", "%1: нет базы наклеек (её устанавливает пакет Debian glabels-data)")).arg(folder);
         return db;
     }
     PaperSizes papers;
