@@ -75,10 +75,7 @@ private:
 void addCardsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), CommandLineText::tr(description));
-        if (value)
-            o.setValueName(QString::fromLatin1(value));
-        parser.addOption(o);
+        addCommandOption(parser, name, description, value);
     };
     add("cards", QT_TRANSLATE_NOOP("CommandLine", "Сделать карточку на каждое QSO лога ADIF (без окна)."), "LOG.adi");
     add("out", QT_TRANSLATE_NOOP("CommandLine", "Папка для файлов карточек (создаётся, если её нет)."), "DIR");

@@ -65,10 +65,7 @@ QString sheetProblemText(const SheetCheck &c)
 void addLabelsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name), CommandLineText::tr(description));
-        if (value)
-            o.setValueName(QString::fromLatin1(value));
-        parser.addOption(o);
+        addCommandOption(parser, name, description, value);
     };
     add("labels", QT_TRANSLATE_NOOP("CommandLine", "Сделать наклейки для QSO лога ADIF, один PDF размером с лист наклеек (без окна); "
                                                   "с --sheet, --out FILE.pdf и фильтрами --cards."), "LOG.adi");

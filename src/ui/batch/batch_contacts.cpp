@@ -1,6 +1,8 @@
 #include "ui/batch/batch_contacts.h"
 
+#include <QHeaderView>
 #include <QSet>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -167,6 +169,20 @@ QStringList BatchContactsModel::modes() const
     QStringList out(seen.begin(), seen.end());
     out.sort();
     return out;
+}
+
+QTableView *newContactsTable(BatchContactsModel *model, const char *objectName)
+{
+    auto *list = new QTableView;
+    list->setObjectName(QLatin1String(objectName));
+    list->setModel(model);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    list->horizontalHeader()->setStretchLastSection(true);
+    return list;
 }
 
 } // namespace veltrano

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 #include <vector>
 
 namespace veltrano {
@@ -44,5 +46,9 @@ private:
     std::vector<char> m_sentNow;
     QVector<qsizetype> m_shown;
 };
+
+// The list of a log's contacts as the log windows show it: a row a contact, selected whole, the
+// check box the only thing to change.
+QTableView *newContactsTable(BatchContactsModel *model, const char *objectName);
 
 } // namespace veltrano

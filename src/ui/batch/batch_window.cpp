@@ -96,14 +96,7 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
     top->addWidget(m_filters);
 
-    m_list = named(new QTableView, "cards_list");
-    m_list->setModel(m_model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list = newContactsTable(m_model, "cards_list");
     const int widths[] = {120, 80, 60, 130, 60, 50, 40};
     // No narrower than the heading, in whichever language it is.
     for (int c = 0; c < 7; ++c)

@@ -94,14 +94,7 @@ void LabelsWindow::buildControls(const AdifResult &log)
     m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
     top->addWidget(m_filters);
 
-    m_list = named(new QTableView, "labels_list");
-    m_list->setModel(m_model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list = newContactsTable(m_model, "labels_list");
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 8);
     top->addWidget(m_list, 1);
     auto *checks = new QHBoxLayout;
