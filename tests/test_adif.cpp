@@ -323,7 +323,7 @@ void AdifTest::longFieldCostsTheListLittle()
     QVERIFY(shown.startsWith(QStringLiteral("QQQQ")));
     QVERIFY2(shown.size() <= 1024, qPrintable(QString::number(shown.size())));
     QCOMPARE(w->list()->model()->index(0, 4).data().toString(), QStringLiteral("CW"));
-    QCOMPARE(static_cast<QsoListModel *>(w->list()->model())->record(0).call.size(), call.size());
+    QCOMPARE(static_cast<QsoListModel *>(w->list()->model())->contact(0).call.size(), call.size());
     w->close();
 }
 
