@@ -83,6 +83,7 @@ private slots:
     void longFieldCostsTheListLittle();
     void columnsShowHeadingsAndContents();
     void importCopiesSixFields();
+    void importTakesTheTextsTheCardsPrint();
     void cancelAndCloseCopyNothing();
     void doubleClickAndEmptyList();
     void secondImportShowsOnlyItsFile();
@@ -323,7 +324,7 @@ void AdifTest::longFieldCostsTheListLittle()
     QVERIFY(shown.startsWith(QStringLiteral("QQQQ")));
     QVERIFY2(shown.size() <= 1024, qPrintable(QString::number(shown.size())));
     QCOMPARE(w->list()->model()->index(0, 4).data().toString(), QStringLiteral("CW"));
-    QCOMPARE(static_cast<QsoListModel *>(w->list()->model())->record(0).call.size(), call.size());
+    QCOMPARE(static_cast<QsoListModel *>(w->list()->model())->contact(0).call.size(), call.size());
     w->close();
 }
 
@@ -376,6 +377,30 @@ void AdifTest::importCopiesSixFields()
     QCOMPARE(p.rows[0].rst, QStringLiteral("599"));
     QCOMPARE(p.rows[1].date, QStringLiteral("02/02/05")); // row 2 untouched
     QCOMPARE(prog.box("Text8")->text(), QStringLiteral("UA9XYZ"));
+}
+
+// The MHz box gets the frequency as every card prints it (not the log's "7.278000", which
+// overflows the box), the mode and the call in capitals.
+void AdifTest::importTakesTheTextsTheCardsPrint()
+{
+    Program prog;
+    const QString file = prog.path(QStringLiteral("freq.adi"));
+    writeAll(file, "<CALL:5>k1abc<QSO_DATE:8>20240316<TIME_ON:4>0715<FREQ:8>7.278000<MODE:3>ssb<RST_SENT:2>59<EOR>\n"
+                   "<CALL:5>K2ABC<QSO_DATE:8>20240316<TIME_ON:4>0716<FREQ:6>0.1375<MODE:2>CW<RST_SENT:3>599<EOR>\n");
+    const struct {
+        int row;
+        const char *call, *mhz, *mode;
+    } cases[] = {{0, "K1ABC", "7.278", "SSB"}, {1, "K2ABC", "0.1375", "CW"}};
+    for (const auto &c : cases) {
+        ImportWindow *w = openImport(prog, file);
+        QVERIFY(w);
+        w->list()->setCurrentIndex(w->list()->model()->index(c.row, 0));
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QTRY_VERIFY(!topLevel("Form6"));
+        QCOMPARE(prog.box("Text8")->text(), QString::fromLatin1(c.call));
+        QCOMPARE(prog.box("Text12")->text(), QString::fromLatin1(c.mhz));
+        QCOMPARE(prog.box("Text11")->text(), QString::fromLatin1(c.mode));
+    }
 }
 
 void AdifTest::cancelAndCloseCopyNothing()

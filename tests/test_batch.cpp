@@ -223,13 +223,15 @@ private slots:
         QCOMPARE(two.rows[0].rst, QStringLiteral("-10"));
         QCOMPARE(two.rows[1].date, QStringLiteral("01.02.24"));
         QCOMPARE(two.rows[1].utc, QStringLiteral("19:00"));
-        QCOMPARE(two.rows[1].mhz, QStringLiteral("40m"));
+        QCOMPARE(two.rows[1].mhz, QStringLiteral("40M")); // as QSL cards write bands
         QCOMPARE(two.rows[1].rst, QStringLiteral("59"));
         QCOMPARE(two.second_row_on, 1);
-        // A card of one contact is exactly the import list's copy: row 2 is the design's.
+        // A card of one contact keeps row 2's lines but says nothing there: the design's sample
+        // row is no contact of the log.
         const CardProject one = cardProject(design, log, cards[1]);
         QCOMPARE(one.to_radio, QStringLiteral("QQ2XYZ")); // a QSL card writes calls in capitals
-        QCOMPARE(one.rows[1].date, QStringLiteral("design row 2"));
+        for (const QString &cell : {one.rows[1].date, one.rows[1].utc, one.rows[1].mhz, one.rows[1].two_way, one.rows[1].rst})
+            QCOMPARE(cell, QString());
         QCOMPARE(one.second_row_on, 1);
         // The composed card shows both rows.
         const CardComposition c = composeBatchCard(design, CardComposition::initial(), log, cards[0]);
@@ -252,6 +254,45 @@ private slots:
         QCOMPARE(each, (QVector<CardContacts>{{4, -1}, {0, -1}}));
     }
 
+    // One card names one route: contacts of a call with different QSL managers, or with and
+    // without one, never share a card; a manager written in small letters is the same manager.
+    void perCallKeepsEachRouteApart()
+    {
+        const AdifResult r = readAdif(
+            "<CALL:6>UA9XYZ<QSO_DATE:8>20240101<TIME_ON:4>0900<BAND:3>40M<MODE:3>SSB<QSL_VIA:5>RK9AA<EOR>\n"
+            "<CALL:6>UA9XYZ<QSO_DATE:8>20240102<TIME_ON:4>0900<BAND:3>40M<MODE:3>SSB<EOR>\n"
+            "<CALL:6>ua9xyz<QSO_DATE:8>20240103<TIME_ON:4>0900<BAND:3>20M<MODE:2>CW<QSL_VIA:5>rk9aa<EOR>\n"
+            "<CALL:6>UA9XYZ<QSO_DATE:8>20240104<TIME_ON:4>0900<BAND:3>20M<MODE:2>CW<QSL_VIA:5>UA9AA<EOR>\n"
+            "<CALL:6>UA9XYZ<QSO_DATE:8>20240105<TIME_ON:4>0900<BAND:3>20M<MODE:2>CW<EOR>\n");
+        QCOMPARE(r.records.size(), 5);
+        QVector<qsizetype> chosen = {0, 1, 2, 3, 4};
+        QCOMPARE(groupContacts(r.records, chosen, Grouping::PerCall),
+                 (QVector<CardContacts>{{0, 2}, {1, 4}, {3, -1}}));
+        QCOMPARE(groupContacts(r.records, chosen, Grouping::PerCall, false),
+                 (QVector<CardContacts>{{0, -1}, {2, -1}, {1, -1}, {4, -1}, {3, -1}}));
+    }
+
+    // A declared length that runs one byte into the next tag ends the value at that tag, never
+    // at a '<' of its text; the sent-ADIF gives the logger the whole note back.
+    void aLengthRunningIntoATagEndsThere()
+    {
+        const QByteArray note = "His power was > 10 Watts & < 100 Watts. Antenna: a dipole at 12 m, QTH Kyiv.";
+        const QByteArray record = "<CALL:5>K1ABC<QSO_DATE:8>20240105<TIME_ON:4>1230<BAND:3>20M<MODE:2>CW<NOTES:"
+                                  + QByteArray::number(note.size() + 1) + ">" + note + "<EOR>";
+        AdifOptions whole;
+        whole.wholeRecords = true;
+        const AdifResult r = readAdif(record, {}, whole);
+        QCOMPARE(r.records.size(), 1);
+        QByteArray read;
+        forEachAdifField(r.records.record(0), [&](const AdifField &f) {
+            if (f.name == "NOTES")
+                read = f.value.toByteArray();
+        });
+        QCOMPARE(read, note);
+        const QByteArray sent = writeSentAdif(r.records, {0}, {});
+        QVERIFY2(sent.contains("<NOTES:" + QByteArray::number(note.size()) + ">" + note + " "), sent.constData());
+    }
+
     // The card shows what the log says: the submode, the call in capitals, the frequency in MHz
     // as hams write it, and the date in the chosen form.
     void cardShowsTheLog_data()
@@ -269,6 +310,22 @@ private slots:
                                              << int(DateForm::DdMonYyyy) << QStringList{"K1ABC", "01 DEC 2024", "7.194", "CW"};
         QTest::newRow("band alone, no date") << QByteArray("<CALL:5>K1ABC<BAND:3>20M<MODE:2>CW")
                                              << int(DateForm::DdMonYyyy) << QStringList{"K1ABC", "", "20M", "CW"};
+        // The frequency as the log wrote it: at least three decimals, more where the log gives them.
+        QTest::newRow("136 kHz, four decimals") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<FREQ:6>0.1375<MODE:2>CW")
+                                                << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "0.1375", "CW"};
+        QTest::newRow("FT8 on 20 m, 14.0745") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<FREQ:9>14.074500<MODE:3>FT8")
+                                              << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "14.0745", "FT8"};
+        QTest::newRow("3 cm, six decimals") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<FREQ:12>10368.100000<MODE:3>SSB")
+                                            << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "10368.100", "SSB"};
+        QTest::newRow("whole MHz, leading zero") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<FREQ:2>07<MODE:2>CW")
+                                                 << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "7.000", "CW"};
+        QTest::newRow("no number: as written") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<FREQ:4>7MHz<MODE:2>CW")
+                                               << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "7MHz", "CW"};
+        // Band, mode and submode in capitals, as QSL cards write them.
+        QTest::newRow("small letters") << QByteArray("<CALL:5>k1abc<QSO_DATE:8>20240105<BAND:3>20m<MODE:3>ssb")
+                                       << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "20M", "SSB"};
+        QTest::newRow("small submode") << QByteArray("<CALL:5>K1ABC<QSO_DATE:8>20240105<BAND:3>20m<MODE:4>mfsk<SUBMODE:3>ft4")
+                                       << int(DateForm::DdMmYy) << QStringList{"K1ABC", "05.01.24", "20M", "FT4"};
     }
     void cardShowsTheLog()
     {

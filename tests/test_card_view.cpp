@@ -116,13 +116,13 @@ void CardViewTest::secondContactLeavesDesignerAlone()
     const int compositions = d->compositions();
     const QByteArray model = writeProject(prog.p());
 
-    QsoRecord second;
+    Contact second;
     second.call = QStringLiteral("UA9XYZ");
-    second.qso_date = QStringLiteral("16.03.24");
-    second.time_on = QStringLiteral("07:15");
+    second.date = QStringLiteral("16.03.24");
+    second.utc = QStringLiteral("07:15");
     second.band = QStringLiteral("40M");
     second.mode = QStringLiteral("CW");
-    second.rst_sent = QStringLiteral("579");
+    second.rst = QStringLiteral("579");
     const CardComposition card = composeContactCard(prog.p(), second, d->composition());
     const QImage image = renderCard(card);
 

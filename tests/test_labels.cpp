@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -227,22 +228,32 @@ private slots:
         o.perLabel = 4;
         o.ownCall = QStringLiteral("r3abc");
         QVector<LabelData> labels = makeLabels(log.records, all(log.records), o);
-        // Five contacts of one call: four on a label and one on the next, in date order; two of
-        // another on one label, with its manager and TNX from its QSL_RCVD.
-        QCOMPARE(labels.size(), 4);
+        // Five contacts of one call: four on a label and one on the next, in date order. UA9XYZ's
+        // two contacts go by two routes (one via RK9AA, one without a manager): a label each, the
+        // manager's with its manager, the other with TNX from its QSL_RCVD.
+        QCOMPARE(labels.size(), 5);
         QCOMPARE(labels[0].call, QStringLiteral("DL1ABC"));
         QCOMPARE(labels[0].rows.size(), 4);
         QCOMPARE(labels[0].rows[0].date, QStringLiteral("01.01.24"));
         QCOMPARE(labels[0].rows[0].band, QStringLiteral("20M"));
+        QCOMPARE(labels[0].rows[2].mode, QStringLiteral("FT8"));
         QCOMPARE(labels[0].rows[3].date, QStringLiteral("04.01.24"));
         QCOMPARE(labels[1].rows.size(), 1);
         QCOMPARE(labels[1].rows[0].rst, QStringLiteral("599"));
         QVERIFY(!labels[0].thanks);
         QCOMPARE(labels[2].call, QStringLiteral("UA9XYZ"));
-        QCOMPARE(labels[2].rows.size(), 2);
         QCOMPARE(labels[2].via, QStringLiteral("RK9AA"));
-        QVERIFY(labels[2].thanks);
+        QCOMPARE(labels[2].rows.size(), 1);
+        QCOMPARE(labels[2].rows[0].date, QStringLiteral("01.01.24"));
+        QVERIFY(!labels[2].thanks);
+        QCOMPARE(labels[3].call, QStringLiteral("UA9XYZ"));
+        QCOMPARE(labels[3].via, QString());
+        QCOMPARE(labels[3].rows.size(), 1);
+        QCOMPARE(labels[3].rows[0].date, QStringLiteral("02.01.24"));
+        QVERIFY(labels[3].thanks);
         QCOMPARE(labels[2].ownCall, QStringLiteral("R3ABC"));
+        QCOMPARE(labelContacts(log.records, all(log.records), o)[2], QVector<qsizetype>{1});
+        QCOMPARE(labelContacts(log.records, all(log.records), o)[3], QVector<qsizetype>{4});
         // Five on one label, sorted by call, the frequency shown; the user's choice of PSE.
         o.perLabel = 5;
         o.sort = LabelSort::ByCall;
@@ -252,7 +263,7 @@ private slots:
         QStringList calls;
         for (const LabelData &l : labels)
             calls << l.call;
-        QCOMPARE(calls, QStringList({"AA1AA", "DL1ABC", "UA9XYZ"}));
+        QCOMPARE(calls, QStringList({"AA1AA", "DL1ABC", "UA9XYZ", "UA9XYZ"}));
         QCOMPARE(labels[1].rows.size(), 5);
         QCOMPARE(labels[1].rows[0].band, QStringLiteral("14.025"));
         QCOMPARE(labels[1].rows[1].band, QStringLiteral("17M")); // no FREQ in the log: its band
@@ -262,6 +273,26 @@ private slots:
         o.sort = LabelSort::LogOrder;
         QCOMPARE(makeLabels(log.records, all(log.records), o).size(), 8);
         QCOMPARE(labelContacts(log.records, {4, 1}, o), (QVector<QVector<qsizetype>>{{4}, {1}}));
+    }
+
+    // A Windows-1251 log: the manager is read as the log wrote it, in Cyrillic, not as
+    // replacement characters.
+    void windows1251ManagerOnTheLabel()
+    {
+        QStringEncoder to1251("windows-1251");
+        QVERIFY(to1251.isValid());
+        const QByteArray via = to1251.encode(QString::fromUtf8("Иван Петров"));
+        const QByteArray text = "<CALL:6>UA9XYZ<QSO_DATE:8>20240101<TIME_ON:4>0900<BAND:3>40m<MODE:3>ssb"
+                                "<QSL_VIA:" + QByteArray::number(via.size()) + ">" + via + "<EOR>\n";
+        AdifOptions o;
+        o.wholeRecords = true;
+        const AdifResult log = readAdif(text, {}, o);
+        QCOMPARE(log.records.size(), 1);
+        const QVector<LabelData> labels = makeLabels(log.records, {0}, LabelOptions());
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].via, QString::fromUtf8("ИВАН ПЕТРОВ"));
+        QCOMPARE(labels[0].rows[0].band, QStringLiteral("40M"));
+        QCOMPARE(labels[0].rows[0].mode, QStringLiteral("SSB"));
     }
 
     void textFitsLabel_data()

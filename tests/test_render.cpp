@@ -58,18 +58,16 @@ QImage picture()
     return img;
 }
 
-QsoRecord contact(const char *call, const char *date)
+Contact contact(const char *call, const char *date)
 {
-    QsoRecord r;
-    r.call = QString::fromLatin1(call);
-    r.qso_date = QString::fromLatin1(date);
-    r.time_on = QStringLiteral("07:15");
-    r.band = QStringLiteral("40M");
-    r.mode = QStringLiteral("CW");
-    r.rst_sent = QStringLiteral("579");
-    r.rst_rcvd = QStringLiteral("559");
-    r.note = QStringLiteral("not on the card");
-    return r;
+    Contact c;
+    c.call = QString::fromLatin1(call);
+    c.date = QString::fromLatin1(date);
+    c.utc = QStringLiteral("07:15");
+    c.band = QStringLiteral("40M");
+    c.mode = QStringLiteral("CW");
+    c.rst = QStringLiteral("579");
+    return c;
 }
 } // namespace
 

@@ -355,7 +355,7 @@ const std::array<bool, 256> kNameByte = [] {
 }();
 
 enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
-           TQslSent, TQslsDate, TQslSentVia, TSubmode, TKept, TEor = TKept, TEoh, TOther };
+           TQslSent, TQslsDate, TQslSentVia, TSubmode, TQslVia, TQslRcvd, TKept, TEor = TKept, TEoh, TOther };
 
 Tag tagOf(const uchar *p, qsizetype len)
 {
@@ -371,10 +371,11 @@ Tag tagOf(const uchar *p, qsizetype len)
     case 4:
         return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : TOther;
     case 7:
-        return is("time_on") ? TTimeOn : is("comment") ? TComment : is("submode") ? TSubmode : TOther;
+        return is("time_on") ? TTimeOn : is("comment") ? TComment : is("submode") ? TSubmode : is("qsl_via") ? TQslVia : TOther;
     case 8:
         return is("qso_date") ? TQsoDate : is("time_off") ? TTimeOff : is("rst_sent") ? TRstSent
-             : is("rst_rcvd") ? TRstRcvd : is("qsl_sent") ? TQslSent : is("qslsdate") ? TQslsDate : TOther;
+             : is("rst_rcvd") ? TRstRcvd : is("qsl_sent") ? TQslSent : is("qslsdate") ? TQslsDate
+             : is("qsl_rcvd") ? TQslRcvd : TOther;
     case 10:
         return is("stx_string") ? TStxString : TOther;
     case 12:
@@ -420,7 +421,8 @@ private:
 };
 
 // How many bytes a value declared `len` long takes: the bytes when a tag (or the end) follows
-// them, else characters up to the first tag, else up to the next '<'.
+// them, else `len` characters (loggers count either), ended early at a tag the length runs into.
+// A '<' inside the text ("> 10 Watts & < 100 Watts") is text: the value never ends there.
 qsizetype valueBytes(const uchar *b, qsizetype n, BlankSkipper &blanks, qsizetype start, qsizetype len)
 {
     if (len <= n - start) {
@@ -435,10 +437,8 @@ qsizetype valueBytes(const uchar *b, qsizetype n, BlankSkipper &blanks, qsizetyp
     }
     qsizetype pos = start;
     for (qsizetype count = 0; count < len; ++count) {
-        if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos))) {
-            const void *lt = std::memchr(b + start, '<', std::size_t(n - start));
-            return (lt ? static_cast<const uchar *>(lt) - b : n) - start;
-        }
+        if (pos >= n || (b[pos] == '<' && looksLikeTag(b, n, pos)))
+            return std::min(pos, n) - start;
         if (b[pos] < 0x80) {
             ++pos;
         } else {
@@ -670,6 +670,8 @@ private:
         v[int(QsoField::Note)] = value(TComment);
         v[int(QsoField::Stx)] = has(TStx) ? value(TStx) : value(TStxString);
         v[int(QsoField::Submode)] = value(TSubmode);
+        v[int(QsoField::QslVia)] = value(TQslVia);
+        v[int(QsoField::QslRcvd)] = value(TQslRcvd);
         if (m_whole)
             v[int(QsoField::Record)] = QByteArrayView(m_b + m_recordStart, end - m_recordStart);
         m_r.records.add(v, flags);

@@ -27,9 +27,10 @@ struct QsoRecord {
 
 // The fields of a contact, in the import list's column order; `Stx` is not shown. The fields
 // after it are kept for making cards from a whole log (the frequency, the submode, the QSL sent
-// state); `Record` is the record's whole text where the reading was asked to keep it.
+// state, the QSL manager and whether their card came); `Record` is the record's whole text where
+// the reading was asked to keep it.
 enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx,
-                      Freq, QslSent, QslsDate, QslSentVia, Submode, Record, Count };
+                      Freq, QslSent, QslsDate, QslSentVia, Submode, QslVia, QslRcvd, Record, Count };
 constexpr int kQsoFieldCount = int(QsoField::Count);
 
 // The contacts of a file, kept compactly: the bytes of each record's fields one after another
@@ -53,7 +54,7 @@ public:
     // For the reader. Values are bytes as read, each decoded by its own encoding; the date and
     // the times are reshaped when their flag says they were present, and the frequency is shown
     // for the band when its flag says the log gave one.
-    enum Flag : quint32 { HasDate = 1u << 16, HasTimeOn = 1u << 17, HasTimeOff = 1u << 18, HasFreq = 1u << 19 };
+    enum Flag : quint32 { HasDate = 1u << 24, HasTimeOn = 1u << 25, HasTimeOff = 1u << 26, HasFreq = 1u << 27 };
     void add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags);
     void reserveBytes(qsizetype n) { m_bytes.reserve(n); }
     void squeeze() { m_bytes.squeeze(); m_entries.squeeze(); }
@@ -62,7 +63,7 @@ private:
     struct Entry {
         quint64 offset;
         std::array<quint32, kQsoFieldCount> length;
-        quint32 flags; // bits 0..15: the field is Windows-1251, not UTF-8
+        quint32 flags; // bit f (below 24): field f is Windows-1251, not UTF-8
     };
     QByteArrayView raw(const Entry &e, int f) const;
     QByteArray m_bytes;

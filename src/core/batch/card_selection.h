@@ -3,6 +3,7 @@
 // window and of the command line, the grouping by call sign, the contact's fields copied into
 // the design, and the names of the card files. Pure functions of the log and the choices.
 #include "core/adif/adif_reader.h"
+#include "core/adif/contact.h"
 #include "core/render/card_composition.h"
 
 #include <QHash>
@@ -26,25 +27,15 @@ struct ContactFilter {
     bool notSent = false;
 };
 
-// The band of a contact: its BAND field in capitals, else the band its FREQ lies in, else empty.
-QString contactBand(const QsoList &log, qsizetype i);
-// The band a frequency in MHz lies in ("20M"), or empty outside the amateur bands.
-QString bandOfFrequency(double mhz);
-// The date as YYYYMMDD, or empty where the log's date is not eight digits.
-QString contactDate(const QsoList &log, qsizetype i);
 // QSL_SENT is Y.
 bool qslSent(const QsoList &log, qsizetype i);
-// The mode as hams name it: the SUBMODE where the log gives one (FT4), else the MODE (MFSK).
-QString contactMode(const QsoList &log, qsizetype i);
-// A frequency in MHz as hams write it, three decimals (7.194, 147.330, 1296.200); text that is
-// no frequency comes back as it is.
-QString frequencyText(const QString &mhz);
 bool contactMatches(const QsoList &log, qsizetype i, const ContactFilter &filter);
 // A date typed by the user, DD.MM.YYYY, DD.MM.YY (as the list shows dates), YYYY-MM-DD or
 // YYYYMMDD, as YYYYMMDD; empty text gives empty, text that is no date gives nothing.
 std::optional<QString> parseDateBound(const QString &text);
 
-// One card: one contact, or two of the same call sign (the card's two log rows).
+// One card: one contact, or two of the same call sign and the same QSL route (the card's two
+// log rows).
 struct CardContacts {
     qsizetype first = -1;
     qsizetype second = -1;
@@ -52,24 +43,21 @@ struct CardContacts {
 };
 enum class Grouping { PerContact, PerCall };
 
+// The contacts of one call sign (any case) that go the same way (the same QSL manager, or none),
+// each group in date and time order, the groups in the order of their first contact. Contacts of
+// one call with different managers get cards (and labels) of their own: a card names one route.
+QVector<QVector<qsizetype>> groupByCallAndRoute(const QsoList &log, const QVector<qsizetype> &chosen);
+
 // The cards for the chosen contacts (indices into the log, in the order given). Per call, the
-// contacts of one call sign (any case) follow each other in date and time order, two to a card
-// where the design shows a second log row (`twoRows`), else one; the cards follow the first
-// appearance of each call.
+// contacts of a call and route (groupByCallAndRoute) two to a card where the design shows a
+// second log row (`twoRows`), else one.
 QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype> &chosen, Grouping grouping,
                                     bool twoRows = true);
 
-// How the card writes the contact's date.
-enum class DateForm { DdMmYy, DdMmYyyy, Iso, DdMonYyyy };
-// The forms as the window and --date-format name them, in DateForm order.
-inline constexpr const char *kDateFormNames[] = {"DD.MM.YY", "DD.MM.YYYY", "YYYY-MM-DD", "DD MMM YYYY"};
-std::optional<DateForm> dateFormFor(const QString &name);
-// A YYYYMMDD date in that form (05 JAN 2024); anything else as the list shows it.
-QString dateText(const QsoList &log, qsizetype i, DateForm form);
-
-// The design with the card's contacts in its log, as the import list's OK copies a contact, with
-// the call in capitals, the mode as contactMode, the frequency as frequencyText and the date in
-// `form`; a second contact into row 2 the same way (only the design's own row 2 is used).
+// The design with the card's contacts in its log: the call sign and row 1 from the first contact,
+// row 2 from the second. A design that shows row 2 gets it empty (its lines, no texts) where the
+// card has one contact: the design's own sample row is no contact of the log. Only the design's
+// own row 2 is filled: a row the user never placed would grow over the texts below the log.
 CardProject cardProject(const CardProject &design, const QsoList &log, const CardContacts &card,
                         DateForm form = DateForm::DdMmYy);
 CardComposition composeBatchCard(const CardProject &design, const CardComposition &previous, const QsoList &log,

@@ -21,13 +21,9 @@ struct LabelOptions {
     QString face = QStringLiteral("Liberation Sans");
 };
 
-// QSL_VIA and QSL_RCVD of a contact: read from its kept record (import with wholeRecords).
-QString contactQslVia(const QsoList &log, qsizetype i);
-bool contactQslReceived(const QsoList &log, qsizetype i);
-
-// The labels for the chosen contacts (indices into the log, in log order). Per call, a call's
-// contacts in date and time order, `perLabel` to a label; sorted by call where asked (stable,
-// so a call's labels keep their order).
+// The labels for the chosen contacts (indices into the log, in log order). Per call, the contacts
+// of a call and route (groupByCallAndRoute) `perLabel` to a label; sorted by call where asked
+// (stable, so a call's labels keep their order). Each text as contactOf gives it.
 QVector<LabelData> makeLabels(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &options);
 // The contacts behind each label, in the same order (for the sent-ADIF).
 QVector<QVector<qsizetype>> labelContacts(const QsoList &log, const QVector<qsizetype> &chosen,

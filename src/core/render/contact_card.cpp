@@ -2,19 +2,18 @@
 
 namespace veltrano {
 
-void takeContact(CardProject &p, const QsoRecord &contact)
+void takeContact(CardProject &p, const Contact &contact)
 {
-    // A log field may run over several lines; on the card it is one.
-    p.to_radio = singleLine(contact.call);
+    p.to_radio = contact.call;
     LogRow &row = p.rows[0];
-    row.date = singleLine(contact.qso_date);
-    row.utc = singleLine(contact.time_on);
-    row.mhz = singleLine(contact.band);
-    row.two_way = singleLine(contact.mode);
-    row.rst = singleLine(contact.rst_sent);
+    row.date = contact.date;
+    row.utc = contact.utc;
+    row.mhz = contact.frequencyOrBand();
+    row.two_way = contact.mode;
+    row.rst = contact.rst;
 }
 
-CardComposition composeContactCard(const CardProject &p, const QsoRecord &contact, const CardComposition &previous)
+CardComposition composeContactCard(const CardProject &p, const Contact &contact, const CardComposition &previous)
 {
     CardProject copy = p;
     takeContact(copy, contact);

@@ -151,7 +151,7 @@ void ImportWindow::take()
 {
     const QModelIndex current = m_list->currentIndex();
     if (current.isValid())
-        emit contactTaken(m_model->record(current.row()));
+        emit contactTaken(m_model->contact(current.row()));
     close();
 }
 

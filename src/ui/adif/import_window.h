@@ -3,6 +3,7 @@
 // for the card log. The main window is disabled while the list is open and enabled however it
 // closes (`closed`).
 #include "core/adif/adif_reader.h"
+#include "core/adif/contact.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -24,7 +25,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 9; }
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
-    QsoRecord record(int row) const { return m_records.at(row); }
+    // The contact as the card prints it.
+    Contact contact(int row) const { return contactOf(m_records, row); }
 
 private:
     QsoList m_records; // cells are decoded only when shown
@@ -43,7 +45,7 @@ public:
     void take(); // OK and double click
 
 signals:
-    void contactTaken(const veltrano::QsoRecord &contact);
+    void contactTaken(const veltrano::Contact &contact);
     void closed();
 
 protected:

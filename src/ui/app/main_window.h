@@ -15,6 +15,7 @@
 // has one home control here and the two are kept in step both ways: every change goes through
 // the card's history (core/model/card_history.h), and the controls show the card whenever the
 // history says it changed.
+#include "core/adif/contact.h"
 #include "core/files/picture_file.h"
 #include "core/model/card_history.h"
 #include "core/model/card_project.h"
@@ -103,7 +104,7 @@ public:
     // What the designer's Combo1 says, "1" before the designer was ever opened.
     QString cardsPerSheet() const;
     void importAdif();
-    void applyImported(const QsoRecord &r);
+    void applyImported(const Contact &c);
     void cardsFromLog();
     void printerCalibration();
     void labelsFromLog();

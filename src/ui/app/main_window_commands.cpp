@@ -315,9 +315,9 @@ void MainWindow::labelsFromLog()
     w->show();
 }
 
-void MainWindow::applyImported(const QsoRecord &r)
+void MainWindow::applyImported(const Contact &c)
 {
-    m_history.change(tr("импорт QSO"), [&r](CardProject &p) { takeContact(p, r); });
+    m_history.change(tr("импорт QSO"), [&c](CardProject &p) { takeContact(p, c); });
 }
 
 // ---- Help ---------------------------------------------------------------------------------

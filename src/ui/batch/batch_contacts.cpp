@@ -38,22 +38,22 @@ QVariant BatchContactsModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     constexpr qsizetype kCell = 64; // a cell never lays out a huge field whole
-    switch (index.column()) {
-    case 0: return m_log.field(i, QsoField::Call, kCell);
-    case 1: return m_log.field(i, QsoField::QsoDate);
-    case 2: return m_log.field(i, QsoField::TimeOn);
-    case 3: {
-        // The band, and the frequency where the log gives it.
-        const QString band = contactBand(m_log, i);
-        const QString freq = m_log.value(i, QsoField::Freq).left(kCell);
-        return band.isEmpty() ? freq : freq.isEmpty() ? band : band + QStringLiteral("  ") + freq;
-    }
-    case 4: return contactMode(m_log, i).left(kCell);
-    case 5: return m_log.field(i, QsoField::RstSent, kCell);
-    case 6:
+    const int column = index.column();
+    if (column == 6) {
         if (!m_sentNow.empty() && m_sentNow[std::size_t(i)])
             return QStringLiteral("Y");
         return m_log.field(i, QsoField::QslSent, kCell);
+    }
+    // The list shows the contact as the cards print it.
+    const Contact c = contactOf(m_log, i, DateForm::DdMmYy, kCell);
+    switch (column) {
+    case 0: return c.call;
+    case 1: return c.date;
+    case 2: return c.utc;
+    // The band, and the frequency where the log gives it.
+    case 3: return c.band.isEmpty() ? c.mhz : c.mhz.isEmpty() ? c.band : c.band + QStringLiteral("  ") + c.mhz;
+    case 4: return c.mode;
+    case 5: return c.rst;
     }
     return {};
 }
