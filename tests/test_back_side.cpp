@@ -86,14 +86,6 @@ const Word *find(const QVector<Word> &ws, const QString &text)
     return nullptr;
 }
 
-// A card text's rectangle on the page, in points.
-QRectF onPage(const QRect &cardPx, QPointF offsetMm = {})
-{
-    const QPointF a = (backSideMm(cardPx.topLeft()) + offsetMm) * kPtPerMm;
-    const QPointF b = (backSideMm(QPointF(cardPx.x() + cardPx.width(), cardPx.y() + cardPx.height())) + offsetMm) * kPtPerMm;
-    return QRectF(a, b);
-}
-
 // The back sides on a printer's kind of page (the page writer's paper form), written to a PDF.
 bool printBackSides(const QString &path, const BatchPlan &plan, const BackSideParts &parts, QSizeF mm, QPointF offsetMm)
 {
@@ -172,23 +164,35 @@ private slots:
         QCOMPARE(writeBackSidePdf(plan, parts, kStandardCardMm, path).made, 2);
         const QVector<Word> ws = words(path);
         const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[0]);
-        const auto at = [&](const QString &text, const QRect &px) {
-            const Word *w = find(ws, text);
-            if (!w)
-                return QStringLiteral("%1 missing").arg(text);
-            const QRectF want = onPage(px).adjusted(-kPtPerMm, -kPtPerMm, kPtPerMm, kPtPerMm);
-            return want.contains(w->box) ? QString()
-                                         : QStringLiteral("%1 at %2,%3 outside %4,%5 %6x%7")
-                                               .arg(text).arg(w->box.x()).arg(w->box.y()).arg(want.x()).arg(want.y())
-                                               .arg(want.width()).arg(want.height());
+        // Where the design puts each ticked text on the 140 x 90 mm card, worked out by hand from
+        // the designer's pixels: the card area starts at x = 8 and is 521 x 329 pixels, so a
+        // pixel is 140/521 = 0.2687 mm across and 90/329 = 0.2736 mm down. The call sign's label
+        // stands at 72,16 and is 203 x 57; the zone's ("WAZ: 16") at 395,80, 70 x 22; the log's
+        // To Radio cell at 40,264, 129 x 25, its first row's date at 168,256, 73 x 25 and RST at
+        // 432,256, 65 x 25. The call sign and the cells are centred across their boxes.
+        struct Place {
+            const char *text;
+            QRectF mm;       // the box the word lies in, left, top, right, bottom
+            double centreMm; // its middle across, where it is centred (else negative)
         };
-        const auto cell = [&](int i) { return card.cells[std::size_t(i)]; };
-        for (const QString &problem :
-             {at(QStringLiteral("QQ1ABC"), card.element(ElementId::Callsign).rect),
-              at(QStringLiteral("16"), card.element(ElementId::Waz).rect), at(cell(0).text, cell(0).rect),
-              at(cell(1).text, cell(1).rect), at(cell(5).text, cell(5).rect)})
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(cell(0).text, QStringLiteral("DL1ABC"));
+        const Place places[] = {
+            {"QQ1ABC", QRectF(QPointF(17.20, 4.38), QPointF(71.75, 19.97)), 44.47},
+            {"16", QRectF(QPointF(103.99, 21.88), QPointF(122.80, 27.90)), -1},
+            {"DL1ABC", QRectF(QPointF(8.60, 72.22), QPointF(43.26, 79.06)), 25.93},
+            {"05.01.24", QRectF(QPointF(42.99, 70.03), QPointF(62.61, 76.87)), 52.80},
+            {"579", QRectF(QPointF(113.93, 70.03), QPointF(131.40, 76.87)), 122.67},
+        };
+        for (const Place &p : places) {
+            const Word *w = find(ws, QString::fromLatin1(p.text));
+            QVERIFY2(w, p.text);
+            const QRectF mm(w->box.topLeft() / kPtPerMm, w->box.size() / kPtPerMm);
+            const QString where = QStringLiteral("%1 at %2,%3 to %4,%5 mm").arg(QLatin1String(p.text)).arg(mm.left()).arg(mm.top())
+                                      .arg(mm.right()).arg(mm.bottom());
+            QVERIFY2(p.mm.adjusted(-0.3, -0.3, 0.3, 0.3).contains(mm), qPrintable(where));
+            if (p.centreMm > 0)
+                QVERIFY2(qAbs(mm.center().x() - p.centreMm) < 0.5, qPrintable(where));
+        }
+        QCOMPARE(card.cells[0].text, QStringLiteral("DL1ABC"));
         // The zone stands right of the card's middle, far from the page's corner.
         QVERIFY(find(ws, QStringLiteral("16"))->box.x() > 90 * kPtPerMm);
         for (const char *absent : {"Kelmarsk", "Arvid", "Radio", "UTC", "73", "PSE"})

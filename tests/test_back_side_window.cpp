@@ -201,14 +201,17 @@ private slots:
             QTest::keyClicks(x, QStringLiteral("1.5"));
             y->setFocus();
             y->selectAll();
-            QTest::keyClicks(y, QStringLiteral("-0.7"));
-            // Beyond the range the box keeps to it.
+            QTest::keyClicks(y, QStringLiteral("-9.5"));
+            QCOMPARE(y->value(), -9.5);
+            // A page step (1 mm) would take it to -10.5, beyond the range: the box keeps to -10.
             QTest::keyClick(y, Qt::Key_PageDown);
-            QCOMPARE(y->value(), -1.7);
+            QCOMPARE(y->value(), -10.0);
+            QTest::keyClick(y, Qt::Key_PageDown);
+            QCOMPARE(y->value(), -10.0);
             control<QPushButton>(&d, "save")->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(printerOffsetMm(QStringLiteral("HP/LaserJet")), QPointF(1.5, -1.7));
+        QCOMPARE(printerOffsetMm(QStringLiteral("HP/LaserJet")), QPointF(1.5, -10.0));
         QCOMPARE(printerOffsetMm(QStringLiteral("Office")), QPointF());
         QFile ini(m_config.filePath(QStringLiteral("Veltrano/printers.ini")));
         QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
@@ -218,11 +221,11 @@ private slots:
             QCOMPARE(control<QDoubleSpinBox>(&d, "offset_x")->value(), 0.0);
             control<QComboBox>(&d, "printer")->setCurrentText(QStringLiteral("HP/LaserJet"));
             QCOMPARE(control<QDoubleSpinBox>(&d, "offset_x")->value(), 1.5);
-            QCOMPARE(control<QDoubleSpinBox>(&d, "offset_y")->value(), -1.7);
+            QCOMPARE(control<QDoubleSpinBox>(&d, "offset_y")->value(), -10.0);
             control<QDoubleSpinBox>(&d, "offset_x")->setValue(3);
             control<QPushButton>(&d, "cancel")->click();
         }
-        QCOMPARE(printerOffsetMm(QStringLiteral("HP/LaserJet")), QPointF(1.5, -1.7));
+        QCOMPARE(printerOffsetMm(QStringLiteral("HP/LaserJet")), QPointF(1.5, -10.0));
         // No printer at all: nothing to print or keep, and the dialog says why.
         PrinterCalibrationDialog none(&prog.w(), {}, {});
         QVERIFY(!control<QPushButton>(&none, "save")->isEnabled());

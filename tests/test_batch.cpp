@@ -110,9 +110,9 @@ private slots:
         QVERIFY(r.records.size() > 0);
         QCOMPARE(r.records.value(0, QsoField::QsoDate), QStringLiteral("20060612"));
         QCOMPARE(r.records.field(0, QsoField::QsoDate), QStringLiteral("12.06.06"));
-        QCOMPARE(r.records.at(0).note, parseFixedLine(QStringLiteral(
-            "<qso_date:8:d>20060612<time_on:4>1230<time_off:4>1235<mode:3>SSB<band:3>20M<stx:1>7<call:6>QQ2XYZ"
-            "<rst_sent:2>59<rst_rcvd:2>57<eor>")).note);
+        // The fixed layout's note is the line's last characters, "or>" of "<eor>".
+        QCOMPARE(r.records.at(0).note, QStringLiteral("or>"));
+        QCOMPARE(r.records.field(0, QsoField::Call), QStringLiteral("QQ2XYZ"));
     }
 
     void filters_data()

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -84,6 +85,48 @@ bool runAndWait(BatchWindow *w)
     QSignalSpy done(w, &BatchWindow::finished);
     control<QPushButton>(w, "run")->click();
     return done.count() > 0 || done.wait(60000);
+}
+
+// The contacts the list shows, as "CALL DATE" in its own columns.
+QStringList shownContacts(BatchContactsModel *m)
+{
+    QStringList out;
+    for (int row = 0; row < m->rowCount(); ++row)
+        out << m->data(m->index(row, 0), Qt::DisplayRole).toString() + u' ' + m->data(m->index(row, 1), Qt::DisplayRole).toString();
+    return out;
+}
+
+QString tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// One page's words, as pdftotext reads them.
+QStringList pageWords(const QString &pdf, int page)
+{
+    return tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), pdf, QStringLiteral("-")})
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// "Pages" and "Page size" of pdfinfo: the count and the first page's size in points.
+std::pair<int, QSizeF> pdfPages(const QString &pdf)
+{
+    const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    if (!pages.hasMatch() || !size.hasMatch())
+        return {0, {}};
+    return {pages.captured(1).toInt(), QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())};
 }
 } // namespace
 
@@ -282,6 +325,188 @@ private slots:
         control<QLineEdit>(w, "call_filter")->clear();
         QCOMPARE(m->rowCount(), 6);
         QCOMPARE(m->checkedShown(), 4);
+    }
+
+    // The band, mode and date filters, alone and together; the dates inclusive, in the forms
+    // a user types. The log (batch.adi) holds, in order: QQ2XYZ 05.01.24 20M FT8, QQ3AB/P
+    // 10.01.24 40M (from 7.010 MHz) CW, QQ2XYZ 01.02.24 40M SSB, QQ4CD 15.03.24 2M FM, QQ4CD
+    // 15.03.24 70CM FM, qq2xyz 01.04.24 20M SSB.
+    void windowFiltersByBandModeAndDate_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<QStringList>("shown");
+        const QString any;
+        QTest::newRow("none") << any << any << any << any
+                              << QStringList{"QQ2XYZ 05.01.24", "QQ3AB/P 10.01.24", "QQ2XYZ 01.02.24", "QQ4CD 15.03.24",
+                                             "QQ4CD 15.03.24", "QQ2XYZ 01.04.24"};
+        QTest::newRow("band from the frequency too") << "40M" << any << any << any
+                                                     << QStringList{"QQ3AB/P 10.01.24", "QQ2XYZ 01.02.24"};
+        QTest::newRow("70 cm") << "70CM" << any << any << any << QStringList{"QQ4CD 15.03.24"};
+        QTest::newRow("mode") << any << "SSB" << any << any << QStringList{"QQ2XYZ 01.02.24", "QQ2XYZ 01.04.24"};
+        QTest::newRow("band and mode") << "20M" << "SSB" << any << any << QStringList{"QQ2XYZ 01.04.24"};
+        QTest::newRow("from, inclusive") << any << any << "01.02.2024" << any
+                                         << QStringList{"QQ2XYZ 01.02.24", "QQ4CD 15.03.24", "QQ4CD 15.03.24", "QQ2XYZ 01.04.24"};
+        QTest::newRow("to, inclusive") << any << any << any << "15.03.2024"
+                                       << QStringList{"QQ2XYZ 05.01.24", "QQ3AB/P 10.01.24", "QQ2XYZ 01.02.24",
+                                                      "QQ4CD 15.03.24", "QQ4CD 15.03.24"};
+        QTest::newRow("from and to") << any << any << "10.01.2024" << "2024-02-01"
+                                     << QStringList{"QQ3AB/P 10.01.24", "QQ2XYZ 01.02.24"};
+        QTest::newRow("two-digit year") << any << any << "15.03.24" << any
+                                        << QStringList{"QQ4CD 15.03.24", "QQ4CD 15.03.24", "QQ2XYZ 01.04.24"};
+        QTest::newRow("before the log") << any << any << any << "31.12.2023" << QStringList{};
+        QTest::newRow("band, mode and dates") << "40M" << "SSB" << "1.1.2024" << "20240331" << QStringList{"QQ2XYZ 01.02.24"};
+        QTest::newRow("a date that is none is no filter") << "2M" << any << "31.02.2024" << any << QStringList{"QQ4CD 15.03.24"};
+    }
+    void windowFiltersByBandModeAndDate()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(QString, since);
+        QFETCH(QString, until);
+        QFETCH(QStringList, shown);
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path(), false)));
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        for (auto [name, text] : {std::pair{"band", band}, std::pair{"mode", mode}}) {
+            auto *combo = control<QComboBox>(w, name);
+            if (!text.isEmpty()) {
+                const int i = combo->findText(text);
+                QVERIFY2(i > 0, qPrintable(text));
+                combo->setCurrentIndex(i);
+            }
+        }
+        typeInto(control(w, "date_from"), since);
+        typeInto(control(w, "date_to"), until);
+        QStringList got = shownContacts(w->contacts());
+        for (QString &c : got)
+            c = c.toUpper();
+        QCOMPARE(got, shown);
+        QVERIFY2(control<QLabel>(w, "counts")->text().contains(QString::fromUtf8("будет карточек: %1").arg(shown.size())),
+                 qPrintable(control<QLabel>(w, "counts")->text()));
+        if (shown.isEmpty())
+            return;
+        // A run makes the cards of what is shown and nothing else.
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        QCOMPARE(files(tmp.filePath("out")).size(), shown.size());
+        for (const QString &f : files(tmp.filePath("out"))) {
+            const QString date = f.section(u'_', 1, 1); // YYYYMMDD
+            const QString listed = date.mid(6, 2) + u'.' + date.mid(4, 2) + u'.' + date.mid(2, 2);
+            QVERIFY2(shown.filter(listed).size() > 0, qPrintable(f));
+        }
+    }
+
+    // "Один файл PDF": one page a card, the card's real size, each page its own contact's texts
+    // as text.
+    void windowWritesOnePdf()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path(), false)));
+        BatchWindow *w = openBatch(prog, kLog);
+        QVERIFY(w);
+        control<QRadioButton>(w, "to_pdf")->click();
+        QVERIFY(!control(w, "dpi")->isEnabled() && !control(w, "out_dir")->isEnabled());
+        const QString pdf = tmp.filePath("cards.pdf");
+        prog.prompts.files.push_back(pdf);
+        QVERIFY(runAndWait(w));
+        QCOMPARE(prog.prompts.fileRequests.back().request.title, QString::fromUtf8("Карточки в PDF"));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QVERIFY2(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6 в файле")), qPrintable(summary));
+        // 523 x 329 designer pixels at 1/96 inch, 72 points an inch.
+        const auto [pages, size] = pdfPages(pdf);
+        QCOMPARE(pages, 6);
+        QVERIFY2(qAbs(size.width() - 392.25) < 0.5 && qAbs(size.height() - 246.75) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        const QStringList each[] = {{"QQ2XYZ", "05.01.24", "12:30", "14.074", "FT8", "-10"},
+                                    {"QQ3AB/P", "10.01.24", "08:15", "7.010", "CW", "599"},
+                                    {"QQ2XYZ", "01.02.24", "19:00", "40M", "SSB", "59"},
+                                    {"QQ4CD", "15.03.24", "07:00", "2M", "FM", "59"},
+                                    {"QQ4CD", "15.03.24", "07:00", "70CM", "FM", "58"},
+                                    {"QQ2XYZ", "01.04.24", "10:00", "20M", "SSB", "57"}};
+        for (int page = 1; page <= 6; ++page) {
+            const QStringList words = pageWords(pdf, page);
+            const QStringList &want = each[page - 1];
+            for (const QString &word : want)
+                QVERIFY2(words.contains(word, Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("page %1: %2 not in %3").arg(page).arg(word, words.join(u' '))));
+            // The station's own call on every card; no other contact's date on it.
+            QVERIFY(words.contains(QStringLiteral("QQ1ABC")));
+            for (const QStringList &other : each)
+                if (other[1] != want[1])
+                    QVERIFY2(!words.contains(other[1]), qPrintable(QStringLiteral("page %1 has %2").arg(page).arg(other[1])));
+        }
+    }
+
+    // --cards in every bitmap format at a chosen resolution and as PDFs, up to a date.
+    void commandLineFormatsResolutionAndUntil_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QSize>("pixels"); // empty for a PDF
+        QTest::addColumn<int>("dpi");
+        // 523 x 329 designer pixels at 96 dpi: 817 x 514 at 150, twice as many at 192.
+        QTest::newRow("jpeg at 150 dpi") << QStringList{"--format", "jpg", "--dpi", "150", "--until", "20240110"}
+                                         << QStringList{"QQ2XYZ_20240105_1230.jpg", "QQ3AB-P_20240110_0815.jpg"}
+                                         << QSize(817, 514) << 150;
+        QTest::newRow("bmp at 192 dpi") << QStringList{"--format", "bmp", "--dpi", "192", "--until", "20240105"}
+                                        << QStringList{"QQ2XYZ_20240105_1230.bmp"} << QSize(1046, 658) << 192;
+        QTest::newRow("png, the date inclusive") << QStringList{"--dpi", "96", "--until", "20240315", "--since", "20240315"}
+                                                 << QStringList{"QQ4CD_20240315_0700-2.png", "QQ4CD_20240315_0700.png"}
+                                                 << QSize(523, 329) << 96;
+        QTest::newRow("pdf, the resolution no matter") << QStringList{"--format", "pdf", "--dpi", "300", "--until", "20240110"}
+                                                       << QStringList{"QQ2XYZ_20240105_1230.pdf", "QQ3AB-P_20240110_0815.pdf"}
+                                                       << QSize() << 0;
+    }
+    void commandLineFormatsResolutionAndUntil()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, made);
+        QFETCH(QSize, pixels);
+        QFETCH(int, dpi);
+        if (pixels.isEmpty() && !havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir tmp;
+        const QString qso = writeDesign(tmp.path(), false);
+        const QString out = tmp.filePath("out");
+        const Run r = runProgram(QStringList{"--cards", kLog, "--project", qso, "--out", out} + options);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY2(r.out.startsWith(QStringLiteral("%1 card(s) made in").arg(made.size())), qPrintable(r.out));
+        QCOMPARE(files(out), sorted(made));
+        for (const QString &name : made) {
+            const QString path = QDir(out).filePath(name);
+            const QString date = name.section(u'_', 1, 1);
+            const QString shownDate = date.mid(6, 2) + u'.' + date.mid(4, 2) + u'.' + date.mid(2, 2);
+            if (pixels.isEmpty()) {
+                const auto [pages, size] = pdfPages(path);
+                QCOMPARE(pages, 1);
+                QVERIFY2(qAbs(size.width() - 392.25) < 0.5 && qAbs(size.height() - 246.75) < 0.5,
+                         qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+                const QStringList words = pageWords(path, 1);
+                QVERIFY2(words.contains(name.section(u'_', 0, 0).replace(u'-', u'/')) && words.contains(shownDate),
+                         qPrintable(words.join(u' ')));
+                continue;
+            }
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), qPrintable(name));
+            QCOMPARE(image.size(), pixels);
+            QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), dpi);
+            // Not a blank card: the red call sign is on it.
+            int red = 0;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2) {
+                    const QRgb c = image.pixel(x, y);
+                    red += qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+                }
+            QVERIFY2(red > 50 * dpi / 96, qPrintable(QString::number(red)));
+        }
     }
 
     void cancelStopsAfterTheCardInHand()

@@ -99,10 +99,28 @@ void CardViewTest::renderIsWhatTheDesignerShows()
     // GetShot takes the same image.
     QVERIFY(d->output().GetShot());
     QCOMPARE(d->output().cardPicture(), rendered);
-    // The card is not blank: the call sign is there, and the log shows only when it is on.
+    // The card is not blank: the call sign's own ink is there (the card without it differs in
+    // its box by hundreds of pixels), and the log's black captions show only when it is on
+    // (neither picture has anything near black).
     const QRect call = designerLabel(d, "Label1")->geometry().translated(-kCardImageRect.topLeft()) & rendered.rect();
     QVERIFY(!call.isEmpty());
-    QVERIFY(rendered.copy(call) != QImage(call.size(), QImage::Format_RGB32));
+    CardComposition noCall = d->composition();
+    noCall.element(ElementId::Callsign).visible = false;
+    const QImage bare = renderCard(noCall, 96);
+    int callInk = 0;
+    for (int y = call.top(); y <= call.bottom(); ++y)
+        for (int x = call.left(); x <= call.right(); ++x)
+            callInk += rendered.pixel(x, y) != bare.pixel(x, y);
+    QVERIFY2(callInk > 300, qPrintable(QString::number(callInk)));
+    const QRect captions = designerLabel(d, "Label8(3)")->geometry().translated(-kCardImageRect.topLeft()) & rendered.rect();
+    QVERIFY(!captions.isEmpty());
+    int black = 0;
+    for (int y = captions.top(); y <= captions.bottom(); ++y)
+        for (int x = captions.left(); x <= captions.right(); ++x) {
+            const QRgb c = rendered.pixel(x, y);
+            black += qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    QVERIFY2((black > 20) == (logOn == 1), qPrintable(QString::number(black)));
     QCOMPARE(designerLabel(d, "Label8(3)")->isVisible(), logOn == 1);
 }
 

@@ -8,6 +8,15 @@
 #include "core/render/card_painter.h"
 #include "core/render/sheet.h"
 #include "ui/labels/labels_window.h"
+#include "ui/batch/batch_window.h"
+#include "core/files/project_file.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -134,6 +143,74 @@ private slots:
         for (const auto &[a, b] : {std::pair{ink.left(), expected.left()}, {ink.top(), expected.top()},
                                    {ink.right(), expected.right()}, {ink.bottom(), expected.bottom()}})
             QVERIFY2(qAbs(a - b) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(a).arg(b)));
+    }
+
+    // "Печать листами" of the cards window: two cards a sheet on landscape paper, in the log's
+    // order, each card's contact as text, every word on the paper.
+    void printsCardSheetsFromTheLog()
+    {
+        const QString outDir = qEnvironmentVariable("VELTRANO_CUPS_OUT");
+        if (outDir.isEmpty())
+            QSKIP("run through cups_print.sh, which sets up the print queue");
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veltrano"), QStringLiteral("cards")).clear();
+        const QStringList before = pdfsIn(outDir);
+        QTemporaryDir tmp;
+        CardProject design = CardProject::initial();
+        fillSample(design);
+        design.log_on = 1;
+        design.second_row_on = 0;
+        const QString qso = tmp.filePath(QStringLiteral("design.qso"));
+        writeAll(qso, writeProject(design));
+        Program prog;
+        QVERIFY(prog.w().openProject(qso));
+        prog.prompts.files.push_back(QStringLiteral(VELTRANO_TEST_DATA "/batch.adi"));
+        prog.find<QAction>(QStringLiteral("cards_from_log"))->trigger();
+        auto *w = prog.w().findChild<BatchWindow *>(QStringLiteral("FormCards"));
+        QVERIFY(w);
+        w->findChild<QRadioButton *>(QStringLiteral("to_printer"))->click();
+        auto *perSheet = w->findChild<QComboBox *>(QStringLiteral("sheet_count"));
+        QVERIFY(perSheet->isEnabled());
+        perSheet->setCurrentText(QStringLiteral("2"));
+        QSignalSpy done(w, &BatchWindow::finished);
+        w->findChild<QPushButton *>(QStringLiteral("run"))->click();
+        QVERIFY(done.count() > 0 || done.wait(60000));
+        for (const AskedMessage &m : prog.prompts.messages)
+            qWarning("%s", qPrintable(m.text));
+        QVERIFY(prog.prompts.messages.empty());
+        const QString summary = w->findChild<QLabel *>(QStringLiteral("summary"))->text();
+        QVERIFY2(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6 на принтере ") + QPrinterInfo::defaultPrinter().printerName()),
+                 qPrintable(summary));
+
+        const QString pdf = deliveredPdf(outDir, before);
+        QVERIFY(!pdf.isEmpty());
+        const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        const QSizeF paper(size.captured(1).toDouble(), size.captured(2).toDouble());
+        // Sheets of six cards, two a sheet: the contacts in the log's order, with their dates.
+        const QStringList perPage[] = {{"QQ2XYZ", "05.01.24", "QQ3AB/P", "10.01.24"},
+                                       {"QQ2XYZ", "01.02.24", "QQ4CD", "15.03.24"},
+                                       {"QQ4CD", "15.03.24", "QQ2XYZ", "01.04.24"}};
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+        for (int page = 1; page <= 3; ++page) {
+            const QString box = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                                      QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+            QStringList words;
+            for (auto it = word.globalMatch(box); it.hasNext();) {
+                const auto m = it.next();
+                const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+                words << m.captured(5).toUpper();
+                QVERIFY2(QRectF(QPointF(), paper).contains(r), qPrintable(m.captured(5) + QStringLiteral(" off the paper")));
+            }
+            QCOMPARE(words.count(QStringLiteral("QQ1ABC")), 2); // the station's call, on both cards
+            for (const QString &w : perPage[page - 1])
+                QVERIFY2(words.contains(w), qPrintable(QStringLiteral("page %1: %2 not in %3").arg(page).arg(w, words.join(u' '))));
+        }
+        QFile::remove(pdf);
+        QVERIFY(paper.width() > paper.height()); // landscape
     }
 
     // A sheet of Avery L7160 labels through "Печать" of the labels window: A4 portrait as the

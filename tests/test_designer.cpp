@@ -1,5 +1,6 @@
 // The designer: composition from the model, dragging the texts, reset and close.
 #include "test_support.h"
+#include "image_checks.h"
 #include "core/render/card_painter.h"
 #include "ui/output/card_output.h"
 
@@ -63,6 +64,7 @@ private slots:
     void resetKeepsOpenPreview();
     void closeAndReopenKeepsPositions();
     void stackingOrder();
+    void overlappingTextsDrawnAsStacked();
     void textOffTheCardMarkedInDesignerOnly();
 };
 
@@ -328,10 +330,13 @@ void DesignerTest::pendingPairThatIsNotANumberStops()
 {
     Program prog;
     prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    std::array<QPoint, kElementCount> before;
+    for (int i = 0; i < kElementCount; ++i)
+        before[std::size_t(i)] = QPoint(int(prog.p().elements[std::size_t(i)].left), int(prog.p().elements[std::size_t(i)].top));
     for (auto &pair : prog.p().pending)
         pair = {QStringLiteral("5"), QStringLiteral("6")};
-    // region comes third in label-number order: callsign and qth move, the rest stay.
-    prog.p().element(ElementId::Region); // l3
+    // The pairs are applied call sign, QTH, region, then the rest, each top before left: the
+    // region's left stops the reading after its top.
     prog.p().pending[std::size_t(index(ElementId::Region))].left = QStringLiteral("x1");
     prog.p().s_form = 2;
     DesignerWindow *d = openDesigner(prog);
@@ -339,6 +344,11 @@ void DesignerTest::pendingPairThatIsNotANumberStops()
     QCOMPARE(designerLabel(d, "Label1")->pos(), QPoint(6, 5));
     QCOMPARE(designerLabel(d, "Label2")->pos(), QPoint(6, 5));
     QCOMPARE(designerLabel(d, "Label3")->pos(), QPoint(356, 5)); // top set, then the left failed: the sample's left
+    for (const ElementSpec &s : elementTable()) {
+        if (s.id == ElementId::Callsign || s.id == ElementId::Qth || s.id == ElementId::Region)
+            continue;
+        QCOMPARE(designerLabel(d, s.label)->pos(), before[std::size_t(index(s.id))]);
+    }
     QCOMPARE(designerLabel(d, "Label4")->pos(), QPoint(40, 96));
 }
 
@@ -448,15 +458,49 @@ void DesignerTest::stackingOrder()
     DesignerWindow *d = openDesigner(prog);
     // Children stack in creation order, back to front.
     const QObjectList kids = d->children();
-    const auto at = [&](const char *name) { return kids.indexOf(d->findChild<QObject *>(QString::fromLatin1(name))); };
+    const auto at = [&](const char *name) {
+        QObject *child = d->findChild<QObject *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        return child ? kids.indexOf(child) : -1;
+    };
     const char *frontToBack[] = {"Label29", "Label28", "Label13", "Label10", "Label3", "Label7", "Label6",
                                  "Label9", "Label5", "Line5(10)", "Label8(5)", "Label8(1)", "Label16", "Label27",
                                  "Label26", "Label17", "Label15", "Label14", "Label8(0)", "Label4", "Label2",
                                  "Label1", "Line4", "Image1"};
+    for (const char *name : frontToBack)
+        QVERIFY2(at(name) >= 0, name);
     for (std::size_t i = 0; i + 1 < std::size(frontToBack); ++i)
         QVERIFY2(at(frontToBack[i]) > at(frontToBack[i + 1]), frontToBack[i]);
 }
 
+// Two texts in one place: the card is drawn in the same order as the window stacks them, so
+// the black QTH shows over the red call sign, and a click there takes the QTH.
+void DesignerTest::overlappingTextsDrawnAsStacked()
+{
+    Program prog;
+    prog.find<QAction>(QStringLiteral("sample"))->trigger();
+    prog.box("Text1")->setText(QStringLiteral("MMMM"));
+    prog.box("Text7")->setText(QStringLiteral("IIIIIIIIIIIIIIIIIIIIIIIIIIII"));
+    CardElement &qth = prog.p().element(ElementId::Qth);
+    qth.left = prog.p().element(ElementId::Callsign).left;
+    qth.top = prog.p().element(ElementId::Callsign).top + 12;
+    DesignerWindow *d = openDesigner(prog);
+    const CardComposition card = d->composition();
+    CardComposition callAlone = card;
+    callAlone.element(ElementId::Qth).visible = false;
+    const QImage both = renderCard(card), call = renderCard(callAlone);
+    // Where the call sign alone is red, the QTH's black strokes show through.
+    int blackOnRed = 0;
+    for (int y = 0; y < call.height(); ++y)
+        for (int x = 0; x < call.width(); ++x)
+            if (isRedInk(call.pixel(x, y)) && qGray(both.pixel(x, y)) < 60 && qRed(both.pixel(x, y)) < 100)
+                ++blackOnRed;
+    QVERIFY2(blackOnRed > 20, qPrintable(QString::number(blackOnRed)));
+    // The window shows the same drawing, and its stand-ins take the click in the same order.
+    QCOMPARE(d->grab(kCardImageRect).toImage().convertToFormat(QImage::Format_RGB32), both);
+    const QRect overlap = designerLabel(d, "Label1")->geometry() & designerLabel(d, "Label2")->geometry();
+    QVERIFY(!overlap.isEmpty());
+    QCOMPARE(d->childAt(overlap.center()), static_cast<QWidget *>(designerLabel(d, "Label2")));
+}
 
 // Dragged past the card's edge, a text gets a dashed outline and a tool tip in the designer;
 // the card image has neither. Back on the card, both go.

@@ -104,8 +104,16 @@ void checkSameDrawing(const QImage &exported, const QImage &screen)
     const PixelDifference diff = difference(down, screen);
     qInfo("against the 96-dpi image: mean %.2f, worst within a pixel %d", diff.mean, diff.worst);
     QVERIFY2(diff.mean < 6 && diff.worst < 170, qPrintable(QString::number(diff.mean)));
-    // The red call sign in the same box, within a pixel or two.
+    // The red call sign in the same box, within a pixel or two; on the 96-dpi card its ink lies
+    // at 68..266 x 28..68 (its label stands at 65..268 x 16..73 of the card image), so the
+    // drawing compared with is itself right.
     const QRect a = boundsOf(screen, isRedInk), b = boundsOf(down, isRedInk);
+    if (screen.size() == kCardImageSize) {
+        const QRect call = boundsOf(screen.copy(QRect(0, 0, 300, 80)), isRedInk); // the card's top left: the call alone
+        QVERIFY2(qAbs(call.left() - 68) <= 1 && qAbs(call.top() - 28) <= 1 && qAbs(call.right() - 266) <= 1
+                     && qAbs(call.bottom() - 68) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 to %3,%4").arg(call.left()).arg(call.top()).arg(call.right()).arg(call.bottom())));
+    }
     QVERIFY(a.width() > 100);
     for (const auto &[x, y] : {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()},
                                {a.bottom(), b.bottom()}})

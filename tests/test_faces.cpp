@@ -53,6 +53,40 @@ double runningTextWidth(const QString &family, bool bold)
     return width;
 }
 
+// The faces a card may name and what draws each here, written out as the design chose them: a
+// metric twin where Debian has one, else the closest width of running text; Impact's narrow
+// black cut is the narrow sans in bold. `published`: the original's width of running text,
+// regular, in 1/2048 em (0: none published).
+struct Face {
+    const char *named;
+    const char *standIn;
+    bool heavy;
+    int published;
+};
+constexpr Face kFaces[] = {
+    {"Arial", "Liberation Sans", false, 904},
+    {"Helvetica", "Liberation Sans", false, 904},
+    {"Arial Narrow", "Liberation Sans Narrow", false, 0},
+    {"MS Sans Serif", "Liberation Sans", false, 0},
+    {"Microsoft Sans Serif", "Liberation Sans", false, 0},
+    {"Segoe UI", "Liberation Sans", false, 906},
+    {"Trebuchet MS", "Liberation Sans", false, 929},
+    {"Verdana", "DejaVu Sans", false, 1041},
+    {"Tahoma", "DejaVu Sans Condensed", false, 912},
+    {"Lucida Grande", "DejaVu Sans", false, 1002},
+    {"Lucida Sans Unicode", "DejaVu Sans", false, 0},
+    {"Impact", "Liberation Sans Narrow", true, 0},
+    {"Comic Sans MS", "Comic Neue", false, 0},
+    {"Calibri", "Carlito", false, 0},
+    {"Times New Roman", "Liberation Serif", false, 819},
+    {"Times", "Liberation Serif", false, 819},
+    {"Georgia", "DejaVu Serif Condensed", false, 899},
+    {"Cambria", "Caladea", false, 0},
+    {"Courier New", "Liberation Mono", false, 1229},
+    {"Courier", "Liberation Mono", false, 1229},
+    {"Lucida Console", "DejaVu Sans Mono", false, 0},
+};
+
 const QStringList kMachine = {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
                               QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("Sans Serif"),
@@ -76,8 +110,8 @@ void FacesTest::tableFacesDrawWithTheirStandIn_data()
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("standIn");
     QTest::addColumn<bool>("heavy");
-    for (const StandIn &s : standInTable())
-        QTest::newRow(s.named) << QString::fromLatin1(s.named) << QString::fromLatin1(s.standIn) << s.heavy;
+    for (const Face &f : kFaces)
+        QTest::newRow(f.named) << QString::fromLatin1(f.named) << QString::fromLatin1(f.standIn) << f.heavy;
 }
 
 // Every face of the table resolves to its installed, non-symbol stand-in, and a text drawn in
@@ -146,9 +180,9 @@ void FacesTest::standInWidthsAgainstPublished_data()
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("standIn");
     QTest::addColumn<int>("published");
-    for (const StandIn &s : standInTable())
-        if (s.publishedWidth > 0)
-            QTest::newRow(s.named) << QString::fromLatin1(s.named) << QString::fromLatin1(s.standIn) << s.publishedWidth;
+    for (const Face &f : kFaces)
+        if (f.published > 0)
+            QTest::newRow(f.named) << QString::fromLatin1(f.named) << QString::fromLatin1(f.standIn) << f.published;
 }
 
 // The width of running text in each stand-in against the original's published width: within

@@ -202,13 +202,24 @@ void FormatHelpTest::colourReachesCardAndFile()
 void FormatHelpTest::backgroundShownAndStretched_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("jpeg") << data("bg.jpg");
-    QTest::newRow("gif") << data("bg.gif");
+    // The pictures' own colours by quarter: bg.jpg is red on its left half and blue on its
+    // right, bg.gif green on its upper half and yellow on its lower.
+    QTest::addColumn<QColor>("topLeft");
+    QTest::addColumn<QColor>("topRight");
+    QTest::addColumn<QColor>("bottomLeft");
+    QTest::addColumn<QColor>("bottomRight");
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), yellow(255, 255, 0);
+    QTest::newRow("jpeg") << data("bg.jpg") << red << blue << red << blue;
+    QTest::newRow("gif") << data("bg.gif") << green << green << yellow << yellow;
 }
 
 void FormatHelpTest::backgroundShownAndStretched()
 {
     QFETCH(QString, file);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, topRight);
+    QFETCH(QColor, bottomLeft);
+    QFETCH(QColor, bottomRight);
     Program prog;
     prog.prompts.files = {file};
     run(prog, "foto");
@@ -232,10 +243,20 @@ void FormatHelpTest::backgroundShownAndStretched()
     QVERIFY(cardImage->hasScaledContents());
     QCOMPARE(cardImage->size(), QSize(521, 329));
     QCOMPARE(cardImage->pixmap().size(), QSize(40, 30));
-    // The capture shows the picture over the whole card area: its left half is red or green.
+    // The capture shows the 40 x 30 picture stretched over the whole 523 x 329 card: near each
+    // corner and inside each quarter, the picture's colour of that quarter.
     d->output().GetShot();
-    const QRgb c = d->output().cardPicture().pixel(60, 60);
-    QVERIFY(qRed(c) > 150 || qGreen(c) > 100);
+    const QImage shot = d->output().cardPicture();
+    const auto near = [](QRgb c, const QColor &want) {
+        return qAbs(qRed(c) - want.red()) < 40 && qAbs(qGreen(c) - want.green()) < 40 && qAbs(qBlue(c) - want.blue()) < 40;
+    };
+    for (const auto &[at, want] : {std::pair{QPoint(20, 20), topLeft}, std::pair{QPoint(130, 100), topLeft},
+                                   std::pair{QPoint(500, 20), topRight}, std::pair{QPoint(390, 100), topRight},
+                                   std::pair{QPoint(20, 310), bottomLeft}, std::pair{QPoint(130, 230), bottomLeft},
+                                   std::pair{QPoint(500, 310), bottomRight}, std::pair{QPoint(390, 230), bottomRight}}) {
+        const QRgb c = shot.pixel(at);
+        QVERIFY2(near(c, want), qPrintable(QStringLiteral("%1,%2 is %3").arg(at.x()).arg(at.y()).arg(QColor(c).name())));
+    }
 }
 
 void FormatHelpTest::removedBackgroundSavesEmptyPath()

@@ -91,8 +91,6 @@ private slots:
                                      << "cannot read the log";
         QTest::newRow("filters leave none") << QStringList{l, kLog, s, avery, o, out, QStringLiteral("--call"), QStringLiteral("ZZZZ")}
                                             << 1 << "the filters leave none";
-        QTest::newRow("out is the log") << QStringList{l, kLog, s, avery, o, kLog, QStringLiteral("--overwrite")} << 2
-                                        << "names the log itself";
     }
     void refused()
     {
@@ -105,6 +103,28 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/veltrano-labels-never.pdf")));
+    }
+
+    // --out naming the log, even with --overwrite, is refused and leaves the log whole: aimed
+    // at a copy, so that a fault cannot spoil the committed fixture.
+    void outIsTheLog()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/libglabels-3.0/templates/avery-iso-templates.xml")))
+            QSKIP("glabels-data is not installed");
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log.adi"));
+        QVERIFY(QFile::copy(kLog, log));
+        const QByteArray before = readAll(log);
+        QVERIFY(before.startsWith("Test log"));
+        const QString sheet = QStringLiteral("Avery L7160");
+        for (const QString &out : {log, dir.filePath(QStringLiteral("./log.adi"))}) {
+            const Run r = runProgram({QStringLiteral("--labels"), log, QStringLiteral("--sheet"), sheet, QStringLiteral("--out"),
+                                      out, QStringLiteral("--overwrite")});
+            QCOMPARE(r.status, 2);
+            QVERIFY2(r.err.contains(QStringLiteral("names the log itself")), qPrintable(r.err));
+            QCOMPARE(readAll(log), before);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("log.adi")});
     }
 
     void existingPdfKept()

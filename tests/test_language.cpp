@@ -2,6 +2,7 @@
 // buttons and the command line speak it; "Настройка" remembers the user's choice.
 #include "ui/app/app_start.h"
 #include "cli/language.h"
+#include "core/render/card_composition.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -148,9 +149,22 @@ void LanguageTest::englishProgram()
     QCOMPARE(prog.prompts.messages[0].title, QStringLiteral("Error"));
     QCOMPARE(prog.prompts.messages[0].text, QStringLiteral("Click the box whose color you want to change"));
     QCOMPARE(buttonTexts(QMessageBox::Yes | QMessageBox::Cancel), (QStringList{"Cancel", "Yes"}));
-    // Nothing of the card changed its language: the sample's texts are the card's.
+    // Nothing of the card changed its language: the sample's texts, the card's prefixes and the
+    // log's captions are the card's own, as under a Russian system.
     action(prog, "sample")->trigger();
-    QCOMPARE(prog.p().log_on, true);
+    const CardComposition card = composeCard(prog.p(), CardComposition::initial());
+    QCOMPARE(card.element(ElementId::Callsign).text, QStringLiteral("QQ1ABC"));
+    QCOMPARE(card.element(ElementId::Operator).text, QStringLiteral("Op. Arvid"));
+    QCOMPARE(card.element(ElementId::Qth).text, QStringLiteral("QTH: Kelmarsk"));
+    QCOMPARE(card.element(ElementId::Region).text, QStringLiteral("WESTERN STEPPE"));
+    QCOMPARE(card.element(ElementId::Rig).text, QStringLiteral("Rig: Kenwood TS-1000"));
+    QCOMPARE(card.element(ElementId::Extra2).text, QStringLiteral("QSL Via______"));
+    QStringList captions;
+    for (const CardText &h : card.headers)
+        captions << h.text;
+    QCOMPARE(captions, (QStringList{"To Radio", "Date", "UTC", "MHz", "2-Way", "RST"}));
+    QCOMPARE(card.cells[0].text, QStringLiteral("QQ2XYZ/QRP"));
+    QCOMPARE(prog.box("Text1")->text(), QStringLiteral("QQ1ABC"));
 }
 
 // Started under a Russian locale: the program's texts as they always were, Qt's in Russian too.

@@ -248,6 +248,19 @@ void RenderTest::printResolutionMatchesScreen()
     // The red call sign sits in the same box, within a pixel.
     const QRect call = c.element(E::Callsign).rect.translated(-kCardImageRect.topLeft()).adjusted(-4, -4, 4, 4);
     const QRect a = inkBox(screen, call, isRed), b = inkBox(down, call, isRed);
+    // Where the call sign's red ink lies, as numbers: its label stands at 65..268 x 16..73 of
+    // the card image, the 38-pt letters' ink from x 68 to 266 and from the cap line at y 28 to
+    // the Q's tail at y 68. At 300 dpi each edge is 300/96 times as far, within three pixels.
+    const auto near = [](const QRect &got, double left, double top, double right, double bottom, double slack) {
+        return qAbs(got.left() - left) <= slack && qAbs(got.top() - top) <= slack && qAbs(got.right() - right) <= slack
+               && qAbs(got.bottom() - bottom) <= slack;
+    };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 to %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    };
+    QVERIFY2(near(a, 68, 28, 266, 68, 1), qPrintable(text(a)));
+    const QRect big = inkBox(print, QRect(call.topLeft() * 300 / 96, call.size() * 300 / 96), isRed);
+    QVERIFY2(near(big, 68 * 3.125, 28 * 3.125, 267 * 3.125 - 1, 69 * 3.125 - 1, 3), qPrintable(text(big)));
     QVERIFY(a.width() > 100 && a.height() > 20);
     QVERIFY2(qAbs(a.left() - b.left()) <= 1 && qAbs(a.right() - b.right()) <= 1 && qAbs(a.top() - b.top()) <= 1
                  && qAbs(a.bottom() - b.bottom()) <= 1,

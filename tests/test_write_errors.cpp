@@ -26,7 +26,8 @@ struct Target {
     QString skip;
 };
 
-Target prepare(const QString &cause, const QTemporaryDir &dir)
+// Where a file is left, it has the very name the write is aimed at (`suffix` included).
+Target prepare(const QString &cause, const QTemporaryDir &dir, const QString &suffix)
 {
     Target t;
     if (cause == u"full disk" || cause == u"read-only medium") {
@@ -36,7 +37,7 @@ Target prepare(const QString &cause, const QTemporaryDir &dir)
             return t;
         }
         t.folder = t.disk->path(QString());
-        writeAll(QDir(t.folder).filePath(QStringLiteral("card.out")), "the old file");
+        writeAll(QDir(t.folder).filePath(QStringLiteral("card.out") + suffix), "the old file");
         t.disk->fill();
     } else if (cause == u"no permission") {
         if (::geteuid() == 0) {
@@ -45,7 +46,7 @@ Target prepare(const QString &cause, const QTemporaryDir &dir)
         }
         QDir(dir.path()).mkdir(QStringLiteral("locked"));
         t.folder = dir.filePath(QStringLiteral("locked"));
-        writeAll(QDir(t.folder).filePath(QStringLiteral("card.out")), "the old file");
+        writeAll(QDir(t.folder).filePath(QStringLiteral("card.out") + suffix), "the old file");
         QFile::setPermissions(t.folder, QFile::ReadOwner | QFile::ExeOwner);
     } else if (cause == u"folder missing") {
         t.folder = dir.filePath(QStringLiteral("gone/away"));
@@ -103,7 +104,7 @@ void WriteErrorsTest::coreNamesTheCause()
     QFETCH(QString, cause);
     QFETCH(int, kind);
     QTemporaryDir dir;
-    const Target t = prepare(cause, dir);
+    const Target t = prepare(cause, dir, QString());
     if (!t.skip.isEmpty())
         QSKIP(qPrintable(t.skip));
     const QString path = fileIn(cause, t, QString());
@@ -145,13 +146,14 @@ void WriteErrorsTest::everyWindowSaysWhy()
     QFETCH(QString, cause);
     QFETCH(QString, words);
     Program prog;
-    const Target t = prepare(cause, prog.dir);
+    const QString suffix = place == u"project"           ? QStringLiteral(".qso")
+                           : place.startsWith(u"export") ? QStringLiteral(".png")
+                                                         : QStringLiteral(".bmp");
+    const Target t = prepare(cause, prog.dir, suffix);
     if (!t.skip.isEmpty())
         QSKIP(qPrintable(t.skip));
     prog.find<QAction>(QStringLiteral("sample"))->trigger();
-    const QString path = fileIn(cause, t, place == u"project" ? QStringLiteral(".qso")
-                                          : place.startsWith(u"export") ? QStringLiteral(".png")
-                                                                        : QStringLiteral(".bmp"));
+    const QString path = fileIn(cause, t, suffix);
     if (place == u"project" || place.startsWith(u"export")) {
         prog.prompts.files = {path};
         prog.find<QAction>(place == u"project" ? QStringLiteral("save_data")
@@ -173,7 +175,10 @@ void WriteErrorsTest::everyWindowSaysWhy()
     const AskedMessage &m = prog.prompts.messages[0];
     QVERIFY2(m.text.endsWith(words), qPrintable(m.text));
     QCOMPARE(m.icon, MessageIcon::Warning);
-    QVERIFY(!QFileInfo::exists(path) || readAll(path) == "the old file");
+    if (cause == u"folder missing")
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(readAll(path), QByteArray("the old file"));
 }
 
 void WriteErrorsTest::commandLineSaysWhy()
@@ -185,13 +190,16 @@ void WriteErrorsTest::commandLineSaysWhy()
     card.winver = QStringLiteral("1");
     const QString project = dir.filePath(QStringLiteral("card.qso"));
     writeAll(project, writeProject(card));
-    const Target t = prepare(cause, dir);
+    const Target t = prepare(cause, dir, QStringLiteral(".png"));
     if (!t.skip.isEmpty())
         QSKIP(qPrintable(t.skip));
     const QString out = fileIn(cause, t, QStringLiteral(".png"));
+    const bool hadOne = QFileInfo::exists(out);
     const Run r = runProgramAt(QStringLiteral(VELTRANO_EXE), {QStringLiteral("--export"), out, QStringLiteral("--project"), project});
     QVERIFY(r.status != 0);
     QVERIFY2(r.err.contains(line), qPrintable(r.err));
+    if (hadOne)
+        QCOMPARE(readAll(out), QByteArray("the old file"));
     // The placeholder picture path of a new card names no file: nothing is said about it.
     QVERIFY2(!r.err.contains(QStringLiteral("background")), qPrintable(r.err));
 }

@@ -3,6 +3,8 @@
 #include "core/adif/adif_reader.h"
 #include "fuzz_check.h"
 
+#include <QStringDecoder>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace veltrano;
@@ -13,22 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A record takes at least a few bytes of the file.
     FUZZ_CHECK(r.records.size() <= bytes.size());
     for (qsizetype i = 0; i < r.records.size(); ++i) {
-        const QsoRecord rec = r.records.at(i);
-        const QString shown[] = {rec.call, rec.qso_date, rec.time_on, rec.time_off, rec.mode,
-                                 rec.band, rec.rst_sent, rec.rst_rcvd, rec.note, rec.stx};
         for (int f = 0; f <= int(QsoField::Stx); ++f) {
             const QString whole = r.records.field(i, QsoField(f));
-            FUZZ_CHECK(whole == shown[f]);
             const QString cell = r.records.field(i, QsoField(f), 8);
             // Dates and times are reshaped to a few characters whatever the cell.
             FUZZ_CHECK(whole.startsWith(cell) && (cell.size() <= 8 || (cell == whole && cell.size() <= 64)));
-        }
-        // As written: what is shown unchanged is the value itself.
-        for (int f = 0; f < int(QsoField::Count); ++f) {
-            const QString written = r.records.value(i, QsoField(f));
+            // As written: what is shown unchanged is the value itself.
             if (f != int(QsoField::QsoDate) && f != int(QsoField::TimeOn) && f != int(QsoField::TimeOff)
-                && f != int(QsoField::Band) && f <= int(QsoField::Stx))
-                FUZZ_CHECK(written == shown[f]);
+                && f != int(QsoField::Band))
+                FUZZ_CHECK(r.records.value(i, QsoField(f)) == whole);
         }
     }
     // Kept whole, each record reads back field by field as the reading read it: its last CALL
@@ -44,8 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 found = true;
             }
         });
-        if (!r.fixedLayout)
-            FUZZ_CHECK(found && whole.records.value(i, QsoField::Call) == r.records.value(i, QsoField::Call));
+        if (r.fixedLayout)
+            continue;
+        FUZZ_CHECK(found && whole.records.value(i, QsoField::Call) == r.records.value(i, QsoField::Call));
+        // The call the list shows is text of that very record, in one of the two encodings a
+        // log is read in: never empty, never another record's, never cut.
+        const QString shown = r.records.field(i, QsoField::Call);
+        FUZZ_CHECK(!shown.trimmed().isEmpty());
+        const QByteArray text = whole.records.record(i).toByteArray();
+        QStringDecoder cp1251("windows-1251");
+        const QString as1251 = cp1251.decode(text);
+        FUZZ_CHECK(QString::fromUtf8(text).contains(shown, Qt::CaseInsensitive) || as1251.contains(shown, Qt::CaseInsensitive));
     }
     // Cancelled at the first report: no crash, and said so.
     int reports = 0;
