@@ -27,6 +27,7 @@ QString exportErrorLine(ExportError error, const QString &detail)
     case ExportError::PdfNotStarted: return QCoreApplication::translate("CommandLine", "файл PDF не удалось начать");
     case ExportError::NoEncoder: return QCoreApplication::translate("CommandLine", "нет кодировщика %1").arg(detail);
     case ExportError::EncoderFailed: return detail;
+    case ExportError::NothingOnCard: return QCoreApplication::translate("CommandLine", "ни один отмеченный текст не попадает на карточку");
     }
     return detail;
 }

@@ -32,6 +32,7 @@ enum class ExportError {
     PdfNotStarted, // the PDF writer did not start
     NoEncoder,     // this Qt has no encoder for the format (detail: its name, "PNG")
     EncoderFailed, // the encoder refused the picture (detail: the encoder's own words)
+    NothingOnCard, // a pre-printed card on which no ticked text would be printed
 };
 
 struct ExportedFile {
