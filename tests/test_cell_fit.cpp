@@ -1,11 +1,14 @@
 // Every text of the log table whole and inside its cell on every device: the card's PDF, the
-// sheet's PDF, pre-printed cards of two sizes, and images at 96 and 300 dpi. The PDFs are read
+// sheet's PDF, pre-printed cards of two sizes, and images at 96 and 300 dpi; and a label's texts
+// inside the label. The PDFs are read
 // back with poppler; the images are checked pixel by pixel against the card's ruling. The cells
 // are the card's own: between the log's vertical lines at x 40, 168, 240, 304, 368, 432, 496
 // (the outer two 2 pixels wide), rows 24 pixels high from y 256. Links veltrano_core only.
 #include "core/render/back_side.h"
 #include "core/render/card_export.h"
 #include "core/render/card_painter.h"
+#include "core/render/label_pages.h"
+#include "core/render/label_sheet.h"
 #include "core/render/page.h"
 
 #include "pdf_words.h"
@@ -175,6 +178,55 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" spans %2..%3 x %4..%5, its cell %6..%7 x %8..%9")
                                     .arg(c.text).arg(box.left()).arg(box.right()).arg(box.top()).arg(box.bottom())
                                     .arg(inside.left()).arg(inside.right()).arg(inside.top()).arg(inside.bottom())));
+        }
+    }
+
+    // A label's texts and its table of contacts, long ones too, on a small label and a large one:
+    // every word inside the label, and the words of a line (the table's columns) apart.
+    void labelTextsWholeInsideTheLabel_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("38 x 21 mm") << 38.1 << 21.2;
+        QTest::newRow("Avery L7160 size") << 63.5 << 38.1;
+        QTest::newRow("100 x 50 mm") << 100.0 << 50.0;
+    }
+    void labelTextsWholeInsideTheLabel()
+    {
+        if (!havePdfText())
+            QSKIP("poppler-utils is not installed");
+        QFETCH(double, width);
+        QFETCH(double, height);
+        LabelData d;
+        d.call = QStringLiteral("VP2V/W1ABC/QRP");
+        d.via = QStringLiteral("DL1ABC/MGR");
+        d.ownCall = QStringLiteral("UA3/R3ABC/QRP");
+        d.mhz = true;
+        d.rows = {{QStringLiteral("2 JUN 2024"), QStringLiteral("12:34"), QStringLiteral("10368.100"), QStringLiteral("DIGITALVOICE"), QStringLiteral("599")},
+                  {QStringLiteral("12 DEC 2024"), QStringLiteral("23:59"), QStringLiteral("0.1375"), QStringLiteral("OLIVIA 16/500"), QStringLiteral("-10")}};
+        // One label the size of the page.
+        const LabelSheet sheet = customSheet({width, height, width, height, 1, 1, 0, 0, width, height});
+        PageError error = PageError::NotStarted;
+        const QByteArray pdf = labelPdf(sheet, {d}, 1, QStringLiteral("Liberation Sans"), &error);
+        QCOMPARE(error, PageError::None);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.pdf"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+        f.close();
+        const QVector<PdfPage> pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        const QRectF label(QPointF(), QSizeF(width, height) * (72 / 25.4));
+        const QVector<PdfWord> &words = pages[0].words;
+        for (const QString &text : {d.call, QStringLiteral("via ") + d.via, d.ownCall, d.rows[0].date, d.rows[0].band,
+                                    d.rows[0].mode, d.rows[1].date, d.rows[1].band, d.rows[1].mode, d.rows[1].rst})
+            QVERIFY2(!textBox(words, text, label).isEmpty(), qPrintable(text));
+        for (const PdfWord &w : words) {
+            QVERIFY2(label.adjusted(-0.05, -0.05, 0.05, 0.05).contains(w.box), qPrintable(w.text));
+            for (const PdfWord &o : words)
+                if (&o != &w && qAbs(o.box.top() - w.box.top()) < 0.5)
+                    QVERIFY2(!o.box.intersects(w.box), qPrintable(w.text + QStringLiteral(" runs into ") + o.text));
         }
     }
 
