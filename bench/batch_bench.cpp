@@ -6,6 +6,9 @@
 //                                        base_kb= (after reading the log), log_bytes=
 //   batch_bench pdf N DIR                N cards into one PDF file: peak_kb=, base_kb= (after
 //                                        reading the log), seconds=, pages=
+//   batch_bench backside N DIR           the pre-printed cards' check before a run (each
+//                                        contact's card against the card's size) against the
+//                                        run itself: check_seconds=, pdf_seconds=, check_share=
 #include "core/batch/card_batch.h"
 #include "core/render/card_painter.h"
 #include "core/render/image_memory.h"
@@ -60,6 +63,25 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
+    if (a.size() == 4 && a[1] == u"backside") {
+        const BatchPlan p = plan(a[2].toInt());
+        BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
+        const QSizeF mm(100, 70);
+        QElapsedTimer t;
+        t.start();
+        const OffPage off = backSidesOffPage(p, parts, mm);
+        const double check = t.nsecsElapsed() / 1e9;
+        t.restart();
+        const BatchResult r = writeBackSidePdf(p, parts, mm, QDir(a[3]).filePath("backside.pdf"));
+        const double pdf = t.nsecsElapsed() / 1e9;
+        if (r.made != p.cards.size() || !off.empty())
+            return 1;
+        out("check_seconds", check);
+        out("pdf_seconds", pdf);
+        out("check_share", check / pdf);
+        return 0;
+    }
     if (a.size() == 6 && a[1] == u"speed") {
         const BatchPlan p = plan(a[2].toInt());
         const int dpi = a[3].toInt();

@@ -243,13 +243,19 @@ private slots:
             QVERIFY2(qAbs(d.x() - offset.x() * kPtPerMm) < 0.2 && qAbs(d.y() - offset.y() * kPtPerMm) < 0.2,
                      qPrintable(QStringLiteral("%1 moved by %2,%3").arg(plain[i].text).arg(d.x()).arg(d.y())));
         }
-        // The IARU card keeps the standard card's places in millimetres from the top-left corner.
+        // The IARU card, a little smaller, takes the design scaled to it: every text where the
+        // standard card has it, scaled by the two cards' widths and heights.
         const QString standardPath = dir.filePath(QStringLiteral("standard.pdf"));
         QVERIFY(printBackSides(standardPath, plan, parts, kStandardCardMm, {}));
         const QVector<Word> standard = words(standardPath);
         QCOMPARE(standard.size(), plain.size());
-        for (qsizetype i = 0; i < plain.size(); ++i)
-            QVERIFY(QLineF(standard[i].box.topLeft(), plain[i].box.topLeft()).length() < 0.2);
+        for (const Word &w : plain) {
+            const bool placed = std::any_of(standard.begin(), standard.end(), [&](const Word &s) {
+                const QPointF scaled(s.box.x() * 139.7 / 140, s.box.y() * 88.9 / 90);
+                return s.text == w.text && QLineF(scaled, w.box.topLeft()).length() < 0.2 * kPtPerMm;
+            });
+            QVERIFY2(placed, qPrintable(QStringLiteral("%1 at %2,%3").arg(w.text).arg(w.box.x()).arg(w.box.y())));
+        }
     }
 
     void cardSizes_data()
@@ -308,21 +314,95 @@ private slots:
         QCOMPARE(unknown, QStringLiteral("qht"));
     }
 
-    // A card smaller than the design: the ticked texts that do not fit are named before printing.
+    // A custom card of another shape: every page holds its contact's log, whole on the page,
+    // the design stretched to the card (the log's right edge near the card's, its bottom inside).
+    void customCardHoldsTheLog_data()
+    {
+        QTest::addColumn<QSizeF>("mm");
+        QTest::newRow("100x70") << QSizeF(100, 70);
+        QTest::newRow("A6 148x105") << QSizeF(148, 105);
+    }
+    void customCardHoldsTheLog()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QFETCH(QSizeF, mm);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("back.pdf"));
+        BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
+        const BatchResult r = writeBackSidePdf(samplePlan(), parts, mm, path);
+        QCOMPARE(r.made, 2);
+        QVERIFY(r.failed.isEmpty());
+        const QRectF page(QPointF(), mm * kPtPerMm);
+        const char *expected[2][6] = {{"DL1ABC", "12:30", "20M", "CW", "579", "RST"}, {"K9XYZ", "08:15", "40M", "SSB", "59", "RST"}};
+        for (int k = 0; k < 2; ++k) {
+            const QVector<Word> ws = words(path, k + 1);
+            for (const char *text : expected[k]) {
+                const Word *w = find(ws, QString::fromLatin1(text));
+                QVERIFY2(w, text);
+                QVERIFY2(page.contains(w->box), text);
+            }
+            // The log's last column (RST, from x 432 to 496 of the design's 521) ends as far
+            // across the card as it does across the design.
+            const Word *rst = find(ws, QStringLiteral("RST"));
+            QVERIFY2(qAbs(rst->box.center().x() / page.width() - (464.0 - 8) / 521) < 0.02,
+                     qPrintable(QString::number(rst->box.center().x())));
+        }
+    }
+
+    // A page on which none of the ticked texts has anything for its contact is no card: it is not
+    // printed, it is not counted as made, and it is named; a run with no card writes no file.
+    void pageWithoutTextIsNoCard()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        BatchPlan plan = samplePlan();
+        plan.log = readAdif("<CALL:6>DL1ABC<QSO_DATE:8>20240105<TIME_ON:4>1230<BAND:3>20M<MODE:2>CW<EOR>\n"
+                            "<CALL:5>K9XYZ<QSO_DATE:8>20240210<TIME_ON:4>0815<BAND:3>40M<MODE:3>SSB<RST_SENT:2>59<EOR>\n",
+                            {}, AdifOptions{true})
+                       .records;
+        const BackSideParts rstOnly = *BackSideParts::fromNames({QStringLiteral("row1.rst")});
+        const QString path = dir.filePath(QStringLiteral("rst.pdf"));
+        const BatchResult r = writeBackSidePdf(plan, rstOnly, kStandardCardMm, path);
+        QCOMPARE(r.made, 1);
+        QCOMPARE(r.carded, QVector<qsizetype>{1});
+        QCOMPARE(r.failed.size(), 1);
+        QCOMPARE(r.failed[0].error, ExportError::NothingOnCard);
+        QVERIFY2(r.failed[0].name.contains(QStringLiteral("DL1ABC")), qPrintable(r.failed[0].name));
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY(find(words(path, 1), QStringLiteral("59")));
+
+        // Nothing printed at all: no card made, no file.
+        plan.cards = {{0, -1}};
+        const QString none = dir.filePath(QStringLiteral("none.pdf"));
+        const BatchResult empty = writeBackSidePdf(plan, rstOnly, kStandardCardMm, none);
+        QCOMPARE(empty.made, 0);
+        QCOMPARE(empty.failed.size(), 1);
+        QVERIFY(!QFile::exists(none));
+    }
+
+    // A card smaller than the design takes the design scaled to it: the log and the texts on the
+    // design's card fit; a ticked text beyond the design's own edge does not, and is named.
     void textsOffASmallCard()
     {
-        const BatchPlan plan = samplePlan();
+        BatchPlan plan = samplePlan();
+        plan.design.element(ElementId::Waz).left = 515;
         const CardComposition card = composeCard(plan.design, plan.previous);
         BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
         parts.elements[std::size_t(index(ElementId::Callsign))] = true;
         parts.elements[std::size_t(index(ElementId::Waz))] = true;
-        QVERIFY(backSideOffPage(card, parts, kStandardCardMm).empty());
-        QVERIFY(backSideOffPage(card, parts, kIaruCardMm).empty());
-        const OffPage off = backSideOffPage(card, parts, QSizeF(100, 60));
-        QVERIFY(off.log);
-        QCOMPARE(off.elements, std::vector<ElementId>{ElementId::Waz});
+        for (const QSizeF mm : {kStandardCardMm, kIaruCardMm, QSizeF(100, 60), QSizeF(100, 70), QSizeF(148, 105)}) {
+            const OffPage off = backSideOffPage(card, parts, mm);
+            QVERIFY(!off.log);
+            QCOMPARE(off.elements, std::vector<ElementId>{ElementId::Waz});
+        }
         // Only what is ticked counts.
-        QVERIFY(backSideOffPage(card, BackSideParts(), QSizeF(50, 40)).empty());
+        parts.elements[std::size_t(index(ElementId::Waz))] = false;
+        QVERIFY(backSideOffPage(card, parts, QSizeF(50, 40)).empty());
     }
 
     // The test page's cross stands 20 mm from the paper's corner, moved by the offsets.

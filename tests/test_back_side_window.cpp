@@ -163,22 +163,30 @@ private slots:
         again->close();
     }
 
-    // A small card: the texts that would run off it are named, and cancelling prints nothing.
+    // A small card takes the design scaled to it: only a ticked text that runs off the design's
+    // own card runs off it, and is named; the log, scaled too, is not. Cancelling prints nothing.
     void textsOffASmallCardAskFirst()
     {
         Program prog;
         prog.w().sampleCommand();
+        prog.p().element(ElementId::Waz).left = 515;
         BatchWindow *w = openBatch(prog);
         control<QRadioButton>(w, "to_back_side")->click();
         control<QComboBox>(w, "card_size")->setCurrentIndex(2);
         control<QLineEdit>(w, "card_size_custom")->setText(QStringLiteral("100x60"));
         control<QComboBox>(w, "back_side_output")->setCurrentIndex(2);
+        BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
+        parts.elements[std::size_t(index(ElementId::Waz))] = true;
+        parts.elements[std::size_t(index(ElementId::Callsign))] = true;
+        control<BackSideControls>(w, "back_side")->setParts(parts);
         prog.prompts.messageAnswers.push_back(false);
         control<QPushButton>(w, "run")->click();
         QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
-        QVERIFY2(prog.prompts.messages[0].text.contains(QStringLiteral("LOG")) &&
-                     prog.prompts.messages[0].buttons == MessageButtons::OkCancel,
-                 qPrintable(prog.prompts.messages[0].text));
+        const QString text = prog.prompts.messages[0].text;
+        QVERIFY2(text.contains(QStringLiteral("WAZ")) && !text.contains(QStringLiteral("LOG"))
+                     && prog.prompts.messages[0].buttons == MessageButtons::OkCancel,
+                 qPrintable(text));
         QVERIFY(noFileAsked(prog));
         QVERIFY(!w->running());
         w->close();

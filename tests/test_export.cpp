@@ -340,8 +340,9 @@ void ExportTest::commandLineMatchesWindow()
     QCOMPARE(QImage(script), QImage(window));
 
     const QString sheet = prog.path(QStringLiteral("sheet.pdf"));
+    // A4 holds the sheet of three whole (Letter, the default of some systems, does not).
     r = runProgram({QStringLiteral("--export"), sheet, QStringLiteral("--project"), project, QStringLiteral("--sheet"),
-                    QStringLiteral("3")});
+                    QStringLiteral("3"), QStringLiteral("--paper"), QStringLiteral("a4")});
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(pdfText(sheet).count(QStringLiteral("QQ1ABC")), 3);
     const QString small = prog.path(QStringLiteral("small.jpg"));

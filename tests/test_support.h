@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ public:
     QString printToPdf;
     int printCopies = 1;
     int printDialogs = 0;
+    std::optional<QPageSize> printPaper; // the paper chosen in the dialog; none: the printer's own
 
     bool setUpPrinter(QWidget *, QPrinter &printer) override
     {
@@ -65,6 +67,8 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printToPdf);
         printer.setCopyCount(printCopies);
+        if (printPaper)
+            printer.setPageSize(*printPaper);
         return true;
     }
 

@@ -566,6 +566,38 @@
         <source>не удалось сделать карточки из %1: %2.</source>
         <translation>cannot make cards from %1: %2.</translation>
     </message>
+    <message>
+        <source>С --sheet и файлом PDF: если бумага не вмещает карточки листа целиком, уменьшить лист, пока не вместит (масштаб будет назван).</source>
+        <translation>With --sheet and a PDF file: if the paper cannot hold the sheet&apos;s cards whole, shrink the sheet until it does (the scale is stated).</translation>
+    </message>
+    <message>
+        <source>--fit уменьшает лист в PDF: нужны --sheet и файл .pdf.</source>
+        <translation>--fit shrinks a sheet in a PDF: it needs --sheet and a .pdf file.</translation>
+    </message>
+    <message>
+        <source>ни один отмеченный текст не попадает на карточку</source>
+        <translation>none of the ticked texts lands on the card</translation>
+    </message>
+    <message>
+        <source>в натуральную величину помещается карточек: %1 (--sheet %1)</source>
+        <translation>cards that fit at real size: %1 (--sheet %1)</translation>
+    </message>
+    <message>
+        <source>в натуральную величину не помещается ни одна карточка</source>
+        <translation>not one card fits at real size</translation>
+    </message>
+    <message>
+        <source>, весь лист — в масштабе %1 % (--fit)</source>
+        <translation>, the whole sheet at a scale of %1 % (--fit)</translation>
+    </message>
+    <message>
+        <source>на бумаге %1 карточки листа целиком не помещаются: %2</source>
+        <translation>the sheet&apos;s cards do not fit whole on %1 paper: %2</translation>
+    </message>
+    <message>
+        <source>лист уменьшен до %1 %, чтобы карточки целиком поместились на бумаге %2</source>
+        <translation>sheet shrunk to %1 % so that the cards fit whole on %2 paper</translation>
+    </message>
 </context>
 <context>
     <name>ElementTable</name>
@@ -599,6 +631,10 @@
     <message>
         <source>принтер не принял следующую страницу</source>
         <translation>the printer refused a new page</translation>
+    </message>
+    <message>
+        <source>ни один отмеченный текст не попадает на карточку</source>
+        <translation>none of the ticked texts lands on the card</translation>
     </message>
 </context>
 <context>
@@ -1147,11 +1183,11 @@ Replace it?</translation>
     </message>
     <message>
         <source>ширина или высота наклейки не длина</source>
-        <translation>the label's width or height is not a length</translation>
+        <translation>the label&apos;s width or height is not a length</translation>
     </message>
     <message>
         <source>числа раскладки не читаются</source>
-        <translation>a layout's numbers are not readable</translation>
+        <translation>a layout&apos;s numbers are not readable</translation>
     </message>
     <message>
         <source>нет раскладки наклеек</source>
@@ -1175,7 +1211,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>%1: нет базы наклеек (её устанавливает пакет Debian glabels-data)</source>
-        <translation>%1: no label database (Debian's glabels-data package installs it)</translation>
+        <translation>%1: no label database (Debian&apos;s glabels-data package installs it)</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1284,26 @@ Replace it?</translation>
     <message>
         <source>Принтер по умолчанию недоступен.</source>
         <translation>The default printer is not available.</translation>
+    </message>
+    <message>
+        <source>Лист не помещается на бумаге</source>
+        <translation>The sheet does not fit the paper</translation>
+    </message>
+    <message>
+        <source>На бумаге %1 не помещается ни одна карточка. Выберите бумагу больше.</source>
+        <translation>Not one card fits on %1 paper. Choose a larger paper.</translation>
+    </message>
+    <message>
+        <source>Карточек на листе: %1, в натуральную величину</source>
+        <translation>Cards on the sheet: %1, at real size</translation>
+    </message>
+    <message>
+        <source>Карточек на листе: %1, лист в масштабе %2 %</source>
+        <translation>Cards on the sheet: %1, the sheet at %2 %</translation>
+    </message>
+    <message>
+        <source>На бумаге %1 карточки листа (%2) целиком не помещаются. Как печатать?</source>
+        <translation>The sheet&apos;s cards (%2) do not fit whole on %1 paper. How should it be printed?</translation>
     </message>
 </context>
 <context>

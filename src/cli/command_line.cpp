@@ -79,7 +79,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    CommandLineText::tr("Бумага листа в PDF: a4 или letter (по умолчанию принятая в стране системы)."),
                                    QStringLiteral("a4|letter"));
-    parser.addOptions({help, version, exportTo, project, dpi, sheet, paper, lang});
+    const QCommandLineOption fit(QStringLiteral("fit"),
+                                 CommandLineText::tr("С --sheet и файлом PDF: если бумага не вмещает карточки листа целиком, "
+                                                     "уменьшить лист, пока не вместит (масштаб будет назван)."));
+    parser.addOptions({help, version, exportTo, project, dpi, sheet, paper, fit, lang});
     addCardsOptions(parser);
     addLabelsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
@@ -115,6 +118,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
     cl.error = readCardsOptions(parser, cl.cards);
     if (!cl.error.isEmpty())
         return cl;
+    const QString fitNeeds = CommandLineText::tr("--fit уменьшает лист в PDF: нужны --sheet и файл .pdf.");
+    if ((cl.cards.requested || !parser.isSet(exportTo)) && parser.isSet(fit)) {
+        cl.error = fitNeeds;
+        return cl;
+    }
     if (cl.cards.requested) {
         if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
             cl.error = CommandLineText::tr("--export, --sheet и --paper не сочетаются с --cards.");
@@ -158,6 +166,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (cl.error.isEmpty() && (r.cardsPerSheet.isEmpty() || exportFormatFor(QFileInfo(r.file).suffix()) != ExportFormat::Pdf))
             cl.error = CommandLineText::tr("--paper задаёт бумагу листа в PDF: нужны --sheet и файл .pdf.");
     }
+    r.fit = parser.isSet(fit);
+    if (cl.error.isEmpty() && r.fit && (r.cardsPerSheet.isEmpty() || exportFormatFor(QFileInfo(r.file).suffix()) != ExportFormat::Pdf))
+        cl.error = fitNeeds;
     if (cl.error.isEmpty())
         cl.exportRequest = r;
     return cl;

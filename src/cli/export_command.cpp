@@ -27,6 +27,7 @@ QString exportErrorLine(ExportError error, const QString &detail)
     case ExportError::PdfNotStarted: return QCoreApplication::translate("CommandLine", "файл PDF не удалось начать");
     case ExportError::NoEncoder: return QCoreApplication::translate("CommandLine", "нет кодировщика %1").arg(detail);
     case ExportError::EncoderFailed: return detail;
+    case ExportError::NothingOnCard: return QCoreApplication::translate("CommandLine", "ни один отмеченный текст не попадает на карточку");
     }
     return detail;
 }
@@ -61,9 +62,32 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     if (warnings)
         *warnings << offCardWarnings(card);
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
+    const Paper paper = r.paper.value_or(defaultPaper(QLocale().territory()));
+    int percent = 100;
+    if (!r.cardsPerSheet.isEmpty() && *format == ExportFormat::Pdf) {
+        // Paper that cannot hold every card whole is told before anything is written.
+        const SheetFit fit = fitSheet(printableSizePt(paper), r.cardsPerSheet.toInt());
+        const QString paperName = paper == Paper::Letter ? QStringLiteral("Letter") : QStringLiteral("A4");
+        if (!fit.fits()) {
+            if (!r.fit || fit.scalePercent < 1) {
+                QString fits = fit.whole > 0
+                                   ? QCoreApplication::translate("CommandLine", "в натуральную величину помещается карточек: %1 (--sheet %1)")
+                                         .arg(fit.whole)
+                                   : QCoreApplication::translate("CommandLine", "в натуральную величину не помещается ни одна карточка");
+                if (fit.scalePercent >= 1)
+                    fits += QCoreApplication::translate("CommandLine", ", весь лист — в масштабе %1 % (--fit)").arg(fit.scalePercent);
+                return named(r.file, QCoreApplication::translate("CommandLine", "на бумаге %1 карточки листа целиком не помещаются: %2")
+                                         .arg(paperName, fits));
+            }
+            percent = fit.scalePercent;
+            if (warnings)
+                *warnings << QCoreApplication::translate("CommandLine", "лист уменьшен до %1 %, чтобы карточки целиком поместились на бумаге %2")
+                                 .arg(percent)
+                                 .arg(paperName);
+        }
+    }
     const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
-                                                       : exportSheet(card, r.cardsPerSheet, *format, dpi,
-                                                                     r.paper.value_or(defaultPaper(QLocale().territory())));
+                                                       : exportSheet(card, r.cardsPerSheet, *format, dpi, paper, percent);
     if (!out.ok())
         return named(r.file, exportErrorLine(out.error, out.detail));
     const WriteResult written = writeFileAtomically(r.file, out.bytes);

@@ -1,5 +1,5 @@
 #pragma once
-// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N [--paper a4|letter]]`: a card project drawn to an
+// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N [--paper a4|letter] [--fit]]`: a card project drawn to an
 // image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
 #include "core/render/card_export.h"
 #include "core/files/save_file.h"
@@ -17,6 +17,9 @@ struct ExportRequest {
     int dpi = 300;         // bitmaps; a PDF page has the card's real size
     QString cardsPerSheet; // empty: the card alone, else the sheet with that many cards
     std::optional<Paper> paper; // a sheet's PDF; none: the paper of the user's country
+    // A sheet's PDF whose cards the paper cannot hold whole at real size: drawn smaller until it
+    // does (the scale is said); without it such a sheet is refused, naming what fits.
+    bool fit = false;
 };
 
 // The resolutions the command line takes: beyond them a sheet no longer fits in memory.

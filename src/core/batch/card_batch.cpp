@@ -127,7 +127,7 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
 }
 
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
-                              const BatchProgress &progress)
+                              const BatchProgress &progress, const CardPageCheck &prints)
 {
     BatchResult r;
     QSaveFile file(path);
@@ -142,7 +142,7 @@ BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF
             r.error = BatchError::PdfNotStarted;
             return r;
         }
-        r = paintCardPages(pages, plan, draw, progress);
+        r = paintCardPages(pages, plan, draw, progress, prints);
         pages.finish();
     }
     if (r.cancelled || r.made == 0 || r.error != BatchError::None) {
@@ -162,18 +162,24 @@ BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF
 }
 
 BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,
-                           const BatchProgress &progress)
+                           const BatchProgress &progress, const CardPageCheck &prints)
 {
     BatchResult r;
     const int total = int(plan.cards.size());
+    bool drawn = false;
     for (int k = 0; k < total; ++k) {
-        if (k > 0 && pages.newPage() != PageError::None) {
-            r.error = BatchError::PageRefused;
-            return r;
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
+        if (prints && !prints(card)) {
+            r.failed.append({cardFileBase(plan.log, plan.cards[k]), ExportError::NothingOnCard, {}});
+        } else {
+            if (drawn && pages.newPage() != PageError::None) {
+                r.error = BatchError::PageRefused;
+                return r;
+            }
+            draw(pages.painter(), card, pages.target());
+            drawn = true;
+            noteCarded(r, plan.cards[k]);
         }
-        draw(pages.painter(), composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm),
-             pages.target());
-        noteCarded(r, plan.cards[k]);
         if (!goOn(progress, k + 1, total) && k + 1 < total) {
             r.cancelled = true;
             break;
@@ -185,21 +191,31 @@ BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardP
 BatchResult writeBackSidePdf(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm, const QString &path,
                              const BatchProgress &progress)
 {
-    return writeCardPagesPdf(plan, path, cardMm * (96.0 / 25.4),
-                             [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
-                                 paintBackSide(painter, card, parts, target, cardMm);
-                             },
-                             progress);
+    return writeCardPagesPdf(
+        plan, path, cardMm * (96.0 / 25.4),
+        [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
+            paintBackSide(painter, card, parts, target, cardMm);
+        },
+        progress, [&](const CardComposition &card) { return backSidePrintsText(card, parts, cardMm); });
 }
 
 BatchResult paintBackSides(PageWriter &pages, const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm,
                            QPointF offsetMm, const BatchProgress &progress)
 {
-    return paintCardPages(pages, plan,
-                          [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
-                              paintBackSide(painter, card, parts, target, cardMm, offsetMm);
-                          },
-                          progress);
+    return paintCardPages(
+        pages, plan,
+        [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
+            paintBackSide(painter, card, parts, target, cardMm, offsetMm);
+        },
+        progress, [&](const CardComposition &card) { return backSidePrintsText(card, parts, cardMm); });
+}
+
+OffPage backSidesOffPage(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm)
+{
+    OffPage off;
+    for (const CardContacts &c : plan.cards)
+        off.add(backSideOffPage(composeBatchCard(plan.design, plan.previous, plan.log, c, plan.dateForm), parts, cardMm));
+    return off;
 }
 
 BatchResult paintCardSheets(PageWriter &pages, const BatchPlan &plan, int perPage, const BatchProgress &progress)

@@ -79,20 +79,28 @@ BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const Batch
 
 // A card's own drawing on a page: the composed card into the page's target.
 using CardPageDraw = std::function<void(QPainter &, const CardComposition &, const QRectF &target)>;
+// Whether a composed card puts anything on its page; a card that does not gets no page and is
+// listed as failed (ExportError::NothingOnCard), never counted as made.
+using CardPageCheck = std::function<bool(const CardComposition &)>;
 // As writeCardPdf, with pages of `pagePx` designer pixels (1/96 inch), each card drawn by `draw`.
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
-                              const BatchProgress &progress = {});
+                              const BatchProgress &progress = {}, const CardPageCheck &prints = {});
 // A page a card on pages the caller has begun (a printer), each drawn by `draw`. The caller
 // finishes the pages.
 BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,
-                           const BatchProgress &progress = {});
+                           const BatchProgress &progress = {}, const CardPageCheck &prints = {});
 
 // Pre-printed cards: a page of the card's size (`cardMm`) a card, holding the ticked parts. The
 // PDF file applies no offset; on a printer's pages `offsetMm` (its calibration) moves every card.
+// A card whose ticked parts put no text on it gets no page and is listed as failed.
 BatchResult writeBackSidePdf(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm, const QString &path,
                              const BatchProgress &progress = {});
 BatchResult paintBackSides(PageWriter &pages, const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm,
                            QPointF offsetMm, const BatchProgress &progress = {});
+
+// The ticked texts of the cards the plan makes that run off a card of `cardMm`: checked on each
+// contact's own card, since the log's texts differ from card to card.
+OffPage backSidesOffPage(const BatchPlan &plan, const BackSideParts &parts, QSizeF cardMm);
 
 // Sheets on pages the caller has begun: `perPage` (1 to 4) cards a page at the sheet's card
 // slots, the sheet drawn into each page's target. The caller finishes the pages.

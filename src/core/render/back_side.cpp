@@ -5,18 +5,31 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
-// Designer pixels to millimetres: the card area is the standard card.
-constexpr double kMmPerPixelX = 140.0 / kCardArea.width();
-constexpr double kMmPerPixelY = 90.0 / kCardArea.height();
+// Millimetres per designer pixel on a page of `pageMm`: the card area is the page.
+QSizeF mmPerPixel(QSizeF pageMm) { return {pageMm.width() / kCardArea.width(), pageMm.height() / kCardArea.height()}; }
 
-QRectF mmRect(const QRect &px)
+// Where a text is drawn on the page, in millimetres: its rectangle at the smaller scale, held at
+// the point its alignment holds (as paintCardTexts draws it).
+QRectF textMm(const CardText &t, QSizeF pageMm)
 {
-    const QPointF a = backSideMm(px.topLeft());
-    const QPointF b = backSideMm(QPointF(px.x() + px.width(), px.y() + px.height()));
-    return QRectF(a, b);
+    const QSizeF k = mmPerPixel(pageMm);
+    const double s = qMin(k.width(), k.height());
+    const bool centred = t.align & Qt::AlignHCenter;
+    const QPointF anchor = centred ? QPointF(t.rect.x() + t.rect.width() / 2.0, t.rect.y()) : QPointF(t.rect.topLeft());
+    const QPointF at = backSideMm(anchor, pageMm);
+    const QSizeF size(t.rect.width() * s, t.rect.height() * s);
+    return QRectF(centred ? at - QPointF(size.width() / 2, 0) : at, size);
+}
+
+QRectF lineMm(const CardLine &l, QSizeF pageMm)
+{
+    const QRect px = l.pixelRect();
+    return QRectF(backSideMm(px.topLeft(), pageMm), backSideMm(QPointF(px.x() + px.width(), px.y() + px.height()), pageMm));
 }
 
 bool outside(const QRectF &mm, QSizeF pageMm)
@@ -113,9 +126,10 @@ QString cardSizeText(QSizeF mm)
     return QString::number(mm.width(), 'g', 6) + u'x' + QString::number(mm.height(), 'g', 6);
 }
 
-QPointF backSideMm(QPointF cardPixel)
+QPointF backSideMm(QPointF cardPixel, QSizeF pageMm)
 {
-    return {(cardPixel.x() - kCardArea.x()) * kMmPerPixelX, (cardPixel.y() - kCardArea.y()) * kMmPerPixelY};
+    const QSizeF k = mmPerPixel(pageMm);
+    return {(cardPixel.x() - kCardArea.x()) * k.width(), (cardPixel.y() - kCardArea.y()) * k.height()};
 }
 
 CardComposition backSideOf(const CardComposition &card, const BackSideParts &parts)
@@ -140,14 +154,25 @@ void paintBackSide(QPainter &painter, const CardComposition &card, const BackSid
 {
     if (pageMm.isEmpty())
         return;
+    const QSizeF k = mmPerPixel(pageMm);
+    const double s = qMin(k.width(), k.height());
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / pageMm.width(), target.height() / pageMm.height());
     painter.translate(offsetMm);
-    painter.scale(kMmPerPixelX, kMmPerPixelY);
+    painter.scale(s, s);
     painter.translate(-kCardArea.topLeft());
-    paintCardTexts(painter, backSideOf(card, parts));
+    paintCardTexts(painter, backSideOf(card, parts), QSizeF(k.width() / s, k.height() / s));
     painter.restore();
+}
+
+void OffPage::add(const OffPage &other)
+{
+    for (ElementId id : other.elements)
+        if (std::find(elements.begin(), elements.end(), id) == elements.end())
+            elements.push_back(id);
+    std::sort(elements.begin(), elements.end(), [](ElementId a, ElementId b) { return index(a) < index(b); });
+    log = log || other.log;
 }
 
 OffPage backSideOffPage(const CardComposition &card, const BackSideParts &parts, QSizeF pageMm)
@@ -156,16 +181,24 @@ OffPage backSideOffPage(const CardComposition &card, const BackSideParts &parts,
     OffPage off;
     for (int i = 0; i < kElementCount; ++i) {
         const CardText &t = b.elements[std::size_t(i)];
-        if (shows(t) && outside(mmRect(t.rect), pageMm))
+        if (shows(t) && outside(textMm(t, pageMm), pageMm))
             off.elements.push_back(ElementId(i));
     }
     for (const CardText &t : b.cells)
-        off.log = off.log || (shows(t) && outside(mmRect(t.rect), pageMm));
+        off.log = off.log || (shows(t) && outside(textMm(t, pageMm), pageMm));
     for (const CardText &t : b.headers)
-        off.log = off.log || (shows(t) && outside(mmRect(t.rect), pageMm));
+        off.log = off.log || (shows(t) && outside(textMm(t, pageMm), pageMm));
     for (const CardLine &l : b.grid)
-        off.log = off.log || (l.visible && outside(mmRect(l.pixelRect()), pageMm));
+        off.log = off.log || (l.visible && outside(lineMm(l, pageMm), pageMm));
     return off;
+}
+
+bool backSidePrintsText(const CardComposition &card, const BackSideParts &parts, QSizeF pageMm)
+{
+    const CardComposition b = backSideOf(card, parts);
+    const auto onPage = [&](const CardText &t) { return shows(t) && !outside(textMm(t, pageMm), pageMm); };
+    return std::any_of(b.elements.begin(), b.elements.end(), onPage) || std::any_of(b.cells.begin(), b.cells.end(), onPage)
+           || std::any_of(b.headers.begin(), b.headers.end(), onPage);
 }
 
 } // namespace veltrano

@@ -3,10 +3,12 @@
 // printed onto a card fed through the printer. A page is the card's size and holds only the
 // ticked texts and log parts, at the design's positions, as text: no picture, no border.
 //
-// Where things go: the design's card area (521 x 329 designer pixels) is the standard card of
-// 140 x 90 mm, each axis scaled on its own. Every other card size keeps those positions in
-// millimetres from the card's top-left corner: an IARU card (139.7 x 88.9 mm) differs by a few
-// tenths of a millimetre at its far edges, a larger card has room to the right and below.
+// Where things go: the design's card area (521 x 329 designer pixels) is the card, whatever its
+// size. Every place is scaled to the card, each axis on its own; every text is drawn at the
+// smaller of the two scales around the point its alignment holds, so no glyph is stretched and a
+// text that keeps to its cell on the design keeps to it on the card. The standard card of
+// 140 x 90 mm and the IARU card differ from the design's proportions by under 2 %; a 100 x 70 mm
+// card takes the design narrower and its texts smaller, a larger card spreads it out.
 #include "core/render/card_composition.h"
 
 #include <QPointF>
@@ -65,17 +67,24 @@ CardComposition backSideOf(const CardComposition &card, const BackSideParts &par
 void paintBackSide(QPainter &painter, const CardComposition &card, const BackSideParts &parts, const QRectF &target,
                    QSizeF pageMm, QPointF offsetMm = {});
 
-// Where a designer pixel of the card lands on the back side's page, in millimetres from its
-// top-left corner (before any offset).
-QPointF backSideMm(QPointF cardPixel);
+// Where a designer pixel of the card lands on the back side's page of `pageMm`, in millimetres
+// from its top-left corner (before any offset).
+QPointF backSideMm(QPointF cardPixel, QSizeF pageMm = kStandardCardMm);
 
-// The ticked texts that run past a page of `pageMm` (a custom card smaller than the design):
-// the elements, by ElementId, and whether any of the log does.
+// The ticked texts that run past a page of `pageMm` (texts the design has beyond the card's
+// edge): the elements, by ElementId, and whether any of the log does. Check it on the card
+// composed for the contact: a log cell that is empty on the design is filled on the cards.
 struct OffPage {
     std::vector<ElementId> elements;
     bool log = false;
     bool empty() const { return elements.empty() && !log; }
+    // Adds what `other` names.
+    void add(const OffPage &other);
 };
 OffPage backSideOffPage(const CardComposition &card, const BackSideParts &parts, QSizeF pageMm);
+
+// Whether the back side prints any text whole on a page of `pageMm`: a page without one is no
+// card made (nothing ticked has a text for this contact, or all of it runs off the card).
+bool backSidePrintsText(const CardComposition &card, const BackSideParts &parts, QSizeF pageMm);
 
 } // namespace veltrano

@@ -141,14 +141,14 @@ ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dp
 }
 
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
-                         Paper paper)
+                         Paper paper, int sheetPercent)
 {
     if (format == ExportFormat::Pdf) {
         ExportedFile out;
         PageError error = PageError::None;
         out.bytes = onePaperPdf(paper, dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
             drawSheet(p, smooth, cardsPerSheet, target);
-        }, &error);
+        }, &error, sheetPercent);
         if (error != PageError::None)
             out.error = ExportError::PdfNotStarted;
         return out;

@@ -32,6 +32,7 @@ enum class ExportError {
     PdfNotStarted, // the PDF writer did not start
     NoEncoder,     // this Qt has no encoder for the format (detail: its name, "PNG")
     EncoderFailed, // the encoder refused the picture (detail: the encoder's own words)
+    NothingOnCard, // a pre-printed card on which no ticked text would be printed
 };
 
 struct ExportedFile {
@@ -57,8 +58,9 @@ CardComposition withSmoothPicture(const CardComposition &card);
 // One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
 // The print sheet with the card at every slot of `cardsPerSheet`; a PDF is a landscape page of
-// `paper` with the sheet where a printer puts it.
+// `paper` with the sheet where a printer puts it, drawn at `sheetPercent` of its size (see
+// fitSheet: the caller decides, with the user, what a paper that cannot hold it gets).
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
-                         Paper paper = Paper::A4);
+                         Paper paper = Paper::A4, int sheetPercent = 100);
 
 } // namespace veltrano

@@ -76,17 +76,30 @@ void drawBackground(QPainter &painter, const QImage &picture)
 }
 
 // A text of the log table keeps to its cell: one wider than the cell (a long portable call, a
-// frequency with many digits) is drawn smaller, measured on the device itself, so it fits at
-// every resolution instead of running over the grid or being cut.
-QFont fittedFont(QFont f, const QPainter &painter, const CardText &t)
+// frequency with many digits, a long mode) is drawn smaller. The size is decided once, in card
+// pixels on a 96 dpi surface with unhinted metrics, whatever the painter's device: a PDF, a
+// printer and an image at any dpi draw the same size, and what fits on the screen fits on paper.
+// The room leaves the grid lines, a pixel of air each side, and a share for hinted glyphs that
+// come out a little wider on some screens.
+constexpr int kCellSides = 4;
+constexpr double kHintingShare = 0.97;
+
+QFont fittedFont(const QFont &font, const CardText &t)
 {
-    const double room = t.rect.width() - 1;
-    for (int k = 0; k < 4 && room > 0 && f.pointSizeF() > 1; ++k) {
-        const double wide = QFontMetricsF(f, painter.device()).horizontalAdvance(t.text);
-        if (wide <= room)
-            break;
-        f.setPointSizeF(qMax(1.0, f.pointSizeF() * room / wide * 0.98));
-    }
+    static const QImage surface = [] {
+        QImage s(1, 1, QImage::Format_RGB32);
+        s.setDotsPerMeterX(3780);
+        s.setDotsPerMeterY(3780);
+        return s;
+    }();
+    const double room = (t.rect.width() - kCellSides) * kHintingShare;
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const double wide = QFontMetricsF(unhinted, &surface).horizontalAdvance(t.text);
+    if (room <= 0 || wide <= room || font.pointSizeF() <= 0)
+        return font;
+    QFont f = font;
+    f.setPointSizeF(qMax(0.5, font.pointSizeF() * room / wide));
     return f;
 }
 
@@ -94,16 +107,43 @@ void drawText(QPainter &painter, const CardText &t, bool fitCell = false)
 {
     if (!t.visible || t.text.isEmpty())
         return;
-    const QFont font = deviceFont(t.font, painter);
-    painter.setFont(fitCell ? fittedFont(font, painter, t) : font);
+    painter.setFont(deviceFont(fitCell ? fittedFont(t.font, t) : t.font, painter));
     painter.setPen(t.colour);
-    painter.drawText(t.rect, int(t.align), t.text);
+    // A fitted text needs no clip; a drawing that clipped would cut a character off unseen.
+    painter.drawText(t.rect, int(t.align) | Qt::TextDontClip, t.text);
 }
 
 void drawLine(QPainter &painter, const CardLine &l)
 {
     if (l.visible)
         painter.fillRect(l.pixelRect(), l.colour);
+}
+
+// A card place stretched from the card area's corner.
+QPointF stretched(QPointF p, QSizeF stretch)
+{
+    const QPointF o = kCardArea.topLeft();
+    return {o.x() + (p.x() - o.x()) * stretch.width(), o.y() + (p.y() - o.y()) * stretch.height()};
+}
+
+void drawStretchedText(QPainter &painter, const CardText &t, bool fitCell, QSizeF stretch)
+{
+    if (!t.visible || t.text.isEmpty())
+        return;
+    const QPointF anchor = t.align & Qt::AlignHCenter ? QPointF(t.rect.x() + t.rect.width() / 2.0, t.rect.y())
+                                                      : QPointF(t.rect.topLeft());
+    painter.save();
+    painter.translate(stretched(anchor, stretch) - anchor);
+    drawText(painter, t, fitCell);
+    painter.restore();
+}
+
+void drawStretchedLine(QPainter &painter, const CardLine &l, QSizeF stretch)
+{
+    if (!l.visible)
+        return;
+    const QRectF r = l.pixelRect();
+    painter.fillRect(QRectF(stretched(r.topLeft(), stretch), stretched(r.bottomRight(), stretch)), l.colour);
 }
 } // namespace
 
@@ -121,19 +161,26 @@ void paintCard(QPainter &painter, const CardComposition &card)
     painter.restore();
 }
 
-void paintCardTexts(QPainter &painter, const CardComposition &card)
+void paintCardTexts(QPainter &painter, const CardComposition &card) { paintCardTexts(painter, card, QSizeF(1, 1)); }
+
+void paintCardTexts(QPainter &painter, const CardComposition &card, QSizeF stretch)
 {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool plain = stretch == QSizeF(1, 1);
+    const auto text = [&](const CardText &t, bool fitCell) {
+        plain ? drawText(painter, t, fitCell) : drawStretchedText(painter, t, fitCell, stretch);
+    };
+    const auto line = [&](const CardLine &l) { plain ? drawLine(painter, l) : drawStretchedLine(painter, l, stretch); };
     for (const CardLine &l : card.border)
-        drawLine(painter, l);
+        line(l);
     for (const CardLayer &layer : paintOrder()) {
         const auto i = std::size_t(layer.index);
         switch (layer.part) {
-        case CardPart::Element: drawText(painter, card.elements[i]); break;
-        case CardPart::Header: drawText(painter, card.headers[i], true); break;
-        case CardPart::Cell: drawText(painter, card.cells[i], true); break;
-        case CardPart::Grid: drawLine(painter, card.grid[i]); break;
+        case CardPart::Element: text(card.elements[i], false); break;
+        case CardPart::Header: text(card.headers[i], true); break;
+        case CardPart::Cell: text(card.cells[i], true); break;
+        case CardPart::Grid: line(card.grid[i]); break;
         }
     }
     painter.restore();

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 
 class QPainter;
 
@@ -19,6 +20,11 @@ void paintCard(QPainter &painter, const CardComposition &card);
 // Only what stands on the card: the border, the texts and the log, with no ground, white card or
 // picture under them (the back side of a pre-printed card).
 void paintCardTexts(QPainter &painter, const CardComposition &card);
+// The same on a card of other proportions: every place stretched by `stretch` (each axis on its
+// own, from the card area's corner; both at least 1), every text drawn at the painter's own
+// scale around the point its alignment holds (the top left, or the middle of the top). No glyph
+// is distorted, and a text that kept to its place or cell keeps to the stretched one.
+void paintCardTexts(QPainter &painter, const CardComposition &card, QSizeF stretch);
 
 // The card image rectangle (kCardImageRect) drawn into `target`, in the painter's units.
 void drawCard(QPainter &painter, const CardComposition &card, const QRectF &target);

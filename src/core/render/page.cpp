@@ -3,6 +3,7 @@
 #include "core/render/sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QBuffer>
@@ -28,6 +29,43 @@ Paper defaultPaper(QLocale::Territory territory)
         T::CostaRica,    T::DominicanRepublic, T::ElSalvador, T::Guatemala, T::Nicaragua, T::Panama,
         T::PuertoRico,   T::Venezuela,  T::Philippines};
     return std::find(std::begin(letter), std::end(letter), territory) != std::end(letter) ? Paper::Letter : Paper::A4;
+}
+
+SheetFit fitSheet(QSizeF printablePt, int cards)
+{
+    SheetFit fit;
+    const QVector<QPoint> places = cardSlots(QString::number(cards));
+    fit.asked = int(places.size());
+    if (places.isEmpty())
+        return fit;
+    const QPointF at = sheetOnPaper(72).topLeft();
+    constexpr double kPtPerPx = 72.0 / 96.0;
+    constexpr double kSlackPt = 0.01;
+    // The scale at which the card in a slot reaches the printable area's edge.
+    const auto room = [&](QPoint slot) {
+        const double right = (slot.x() + kCardImageSize.width()) * kPtPerPx;
+        const double bottom = (slot.y() + kCardImageSize.height()) * kPtPerPx;
+        return std::min((printablePt.width() + kSlackPt - at.x()) / right, (printablePt.height() + kSlackPt - at.y()) / bottom);
+    };
+    double scale = 1;
+    for (const QPoint &slot : places)
+        scale = std::min(scale, room(slot));
+    // Fewer cards take other slots (two stand one above the other): the most whose slots all fit.
+    for (int n = fit.asked; n > 0 && fit.whole == 0; --n) {
+        const QVector<QPoint> fewer = cardSlots(QString::number(n));
+        if (std::all_of(fewer.begin(), fewer.end(), [&](QPoint slot) { return room(slot) >= 1; }))
+            fit.whole = n;
+    }
+    fit.scalePercent = std::max(0, int(std::floor(scale * 100 + 1e-9)));
+    return fit;
+}
+
+QSizeF printableSizePt(Paper paper)
+{
+    const double m = kPrintableMarginPt;
+    return QPageLayout(pageSizeOf(paper), QPageLayout::Landscape, QMarginsF(m, m, m, m), QPageLayout::Point)
+        .paintRect(QPageLayout::Point)
+        .size();
 }
 
 QPageSize pageSizeOf(Paper paper) { return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4); }
@@ -97,6 +135,10 @@ PageError PageWriter::begin()
     return PageError::None;
 }
 
+void PageWriter::scaleSheet(int percent) { m_target.setSize(m_target.size() * (percent / 100.0)); }
+
+QSizeF PageWriter::printablePt() const { return m_device->pageLayout().paintRect(QPageLayout::Point).size(); }
+
 PageError PageWriter::newPage() { return m_device->newPage() ? PageError::None : PageError::PageRefused; }
 
 QPainter &PageWriter::painter() { return *m_painter; }
@@ -110,7 +152,8 @@ PageError PageWriter::finish()
 
 namespace {
 template <typename MakeWriter>
-QByteArray onePdf(const MakeWriter &make, const std::function<void(QPainter &, const QRectF &)> &draw, PageError *error)
+QByteArray onePdf(const MakeWriter &make, const std::function<void(QPainter &, const QRectF &)> &draw, PageError *error,
+                  int sheetPercent = 100)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -118,6 +161,7 @@ QByteArray onePdf(const MakeWriter &make, const std::function<void(QPainter &, c
     PageError e;
     {
         PageWriter pages = make(buffer);
+        pages.scaleSheet(sheetPercent);
         e = pages.begin();
         if (e == PageError::None) {
             draw(pages.painter(), pages.target());
@@ -139,9 +183,9 @@ QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter 
 }
 
 QByteArray onePaperPdf(Paper paper, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
-                       PageError *error)
+                       PageError *error, int sheetPercent)
 {
-    return onePdf([&](QIODevice &out) { return PageWriter(out, pageSizeOf(paper), dpi); }, draw, error);
+    return onePdf([&](QIODevice &out) { return PageWriter(out, pageSizeOf(paper), dpi); }, draw, error, sheetPercent);
 }
 
 } // namespace veltrano

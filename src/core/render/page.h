@@ -33,6 +33,18 @@ QPageSize pageSizeOf(Paper paper);
 // from there, as printing it directly would.
 constexpr double kPrintableMarginPt = 10;
 
+// How the print sheet's cards lie on a printable area of `printablePt` (its size in points, from
+// the corner the sheet is placed from) when the sheet holds `cards` of them (1 to 4).
+struct SheetFit {
+    int asked = 0;         // the cards on the sheet
+    int whole = 0;         // the most cards a sheet can hold whole there at real size (at most `asked`)
+    int scalePercent = 0;  // the largest whole per cent (at most 100) at which all of them do; 0: none
+    bool fits() const { return asked > 0 && whole >= asked; }
+};
+SheetFit fitSheet(QSizeF printablePt, int cards);
+// A landscape page of `paper` less the sheet PDF's margins, in points.
+QSizeF printableSizePt(Paper paper);
+
 // What went wrong with a page; the caller says it in the user's words.
 enum class PageError {
     None,
@@ -69,6 +81,11 @@ public:
     QPainter &painter();
     // Where a page's drawing goes, in the painter's units.
     QRectF target() const { return m_target; }
+    // The print sheet drawn at `percent` of its size from the same corner, so that the cards a
+    // paper cannot hold at real size lie whole on it.
+    void scaleSheet(int percent);
+    // The printable area of the device's page, in points.
+    QSizeF printablePt() const;
     // Ends the last page (and the PDF).
     PageError finish();
 
@@ -87,6 +104,6 @@ QByteArray onePagePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter 
                      PageError *error);
 // The same on one landscape page of `paper`, the drawing placed as the print sheet.
 QByteArray onePaperPdf(Paper paper, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
-                       PageError *error);
+                       PageError *error, int sheetPercent = 100);
 
 } // namespace veltrano

@@ -74,7 +74,7 @@ void MainWindow::print_dialog()
     if (!m_ctx.prompts->setUpPrinter(this, printer))
         return;
     // The orientation and paper are the user's choice in the dialog.
-    const QString error = printSheet(printer, sheet, PrintLayout::AsChosen);
+    const QString error = printSheet(printer, sheet, PrintLayout::AsChosen, askSheetFit(this, *m_ctx.prompts));
     if (!error.isEmpty())
         m_ctx.prompts->message(this, tr("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
 }

@@ -143,9 +143,9 @@ std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &
         tell(tr("Не отмечено, что печатать на карточках."));
         return std::nullopt;
     }
-    // A card smaller than the design: the station's texts are the same on every card, so one
-    // card tells for all.
-    const OffPage off = backSideOffPage(composeCard(plan.design, plan.previous), ticked, *mm);
+    // The design is scaled to the card; what still runs off it is checked on the cards the
+    // contacts get, whose log texts are what is printed.
+    const OffPage off = backSidesOffPage(plan, ticked, *mm);
     if (!off.empty()) {
         QStringList names;
         for (ElementId id : off.elements)
@@ -198,8 +198,10 @@ std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &
                        return r;
                    }
                    r = paintBackSides(pages, p, ticked, card, offset, progress);
-                   if (r.cancelled || r.error != BatchError::None) {
-                       printer->abort(); // a stopped job is not printed half, so no card went out
+                   if (r.cancelled || r.error != BatchError::None || r.made == 0) {
+                       // A stopped job is not printed half, and a job of no card prints no blank
+                       // page: no card went out.
+                       printer->abort();
                        r.made = 0;
                        r.carded.clear();
                    }

@@ -1,4 +1,6 @@
 #include "ui/batch/batch_window.h"
+
+#include "ui/output/sheet_printer.h"
 #include "ui/common/window_helpers.h"
 
 #include "ui/output/export_dialogs.h"
@@ -441,11 +443,22 @@ void BatchWindow::run()
         auto printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
         printer->setPageOrientation(QPageLayout::Landscape);
         printer->setDocName(tr("Карточки QSL"));
-        const int perSheet = m_perSheet->currentText().toInt();
+        int perSheet = m_perSheet->currentText().toInt();
+        // A paper that cannot hold the sheet's cards whole is asked about before printing.
+        int percent = 100;
+        const SheetFit fit = fitSheet(printer->pageLayout().paintRect(QPageLayout::Point).size(), perSheet);
+        if (fit.asked > 0 && !fit.fits()) {
+            const std::optional<SheetChoice> choice = askSheetFit(this, ask)(fit, paperName(printer->pageLayout()));
+            if (!choice)
+                return;
+            perSheet = choice->cards;
+            percent = choice->percent;
+        }
         where = tr("на принтере %1").arg(info.printerName());
-        work = [plan, printer, perSheet](const BatchProgress &p) {
+        work = [plan, printer, perSheet, percent](const BatchProgress &p) {
             // Each sheet placed on the paper as "Печать" places it.
             PageWriter pages(*printer, printer->resolution());
+            pages.scaleSheet(percent);
             BatchResult r;
             if (pages.begin() != PageError::None) {
                 r.error = BatchError::JobRefused;

@@ -15,6 +15,7 @@ QString exportErrorText(ExportError error, const QString &detail)
     case ExportError::PdfNotStarted: return u8(QT_TRANSLATE_NOOP("ErrorTexts", "файл PDF не удалось начать"));
     case ExportError::NoEncoder: return u8(QT_TRANSLATE_NOOP("ErrorTexts", "нет кодировщика %1")).arg(detail);
     case ExportError::EncoderFailed: return detail;
+    case ExportError::NothingOnCard: return u8(QT_TRANSLATE_NOOP("ErrorTexts", "ни один отмеченный текст не попадает на карточку"));
     }
     return detail;
 }

@@ -1,6 +1,7 @@
 #include "ui/output/export_dialogs.h"
 
 #include "ui/common/error_texts.h"
+#include "ui/output/sheet_printer.h"
 
 #include "core/files/save_file.h"
 #include "ui/common/write_errors.h"
@@ -98,7 +99,21 @@ QString ExportDialogs::exportFile(QWidget *parent, const CardComposition &card, 
         m_dpi = dpi;
     }
 
-    const ExportedFile file = sheet ? exportSheet(card, cardsPerSheet, format, dpi, m_paper) : exportCard(card, format, dpi);
+    // A sheet's PDF is a page of paper: cards it cannot hold whole are asked about first.
+    QString cards = cardsPerSheet;
+    int percent = 100;
+    if (format == ExportFormat::Pdf && sheet) {
+        const SheetFit fit = fitSheet(printableSizePt(m_paper), cards.toInt());
+        if (fit.asked > 0 && !fit.fits()) {
+            const std::optional<SheetChoice> choice =
+                askSheetFit(parent, *m_ctx.prompts)(fit, m_paper == Paper::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
+            if (!choice)
+                return {};
+            cards = QString::number(choice->cards);
+            percent = choice->percent;
+        }
+    }
+    const ExportedFile file = sheet ? exportSheet(card, cards, format, dpi, m_paper, percent) : exportCard(card, format, dpi);
     const QString error =
         file.ok() ? writeFailureReason(writeFileAtomically(path, file.bytes)) : exportErrorText(file.error, file.detail);
     if (!error.isEmpty()) {

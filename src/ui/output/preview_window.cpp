@@ -233,7 +233,12 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
 void PreviewWindow::printSheet()
 {
     QString printer;
-    const QString error = printOnDefaultPrinter(m_printed, &printer);
+    bool cancelled = false;
+    const QString error = printOnDefaultPrinter(m_printed, &printer, askSheetFit(this, *m_ctx.prompts), &cancelled);
+    if (cancelled) {
+        m_status->setText(tr("Лист не напечатан."));
+        return;
+    }
     if (!error.isEmpty()) {
         m_status->setText(tr("Лист не напечатан."));
         m_ctx.prompts->message(this, tr("Печать"), error, MessageIcon::Warning, MessageButtons::Ok);
