@@ -11,7 +11,8 @@ VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-d
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
 # Only the tests need these: the validators of the installed desktop files and of the package.
-VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian)
+VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian
+                        pkgconf libpoppler-qt6-dev)
 
 # Installs the given packages where missing.
 veltrano_install_packages() {
