@@ -1,0 +1,667 @@
+// Every output states the log. One table of logs in real loggers' styles against every output
+// (card images at 96 and 300 dpi, one PDF, a PDF a card, the sheet PDF on A4 and Letter, the
+// printer, labels, pre-printed cards of two sizes): each output is read back (its text with each
+// word's box, through Poppler) and checked the same way. Every word is the log's or the design's,
+// each contact's values are there whole as the log says, and each lies inside its cell, its label
+// or the printable area. A card image is checked against the PDF of the same card drawn at its
+// resolution. A new output joins as one more column.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_batch.h"
+#include "core/batch/label_selection.h"
+#include "core/render/card_painter.h"
+#include "core/render/label_pages.h"
+#include "core/render/sheet.h"
+
+#include <poppler-qt6.h>
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+
+namespace {
+
+// ---- The logs, and what each contact must read as ------------------------------------------
+
+struct Qso {
+    const char *call;
+    const char *date; // YYYYMMDD
+    const char *time; // HHMM
+    const char *freq; // as the log writes it, or empty for the band alone
+    const char *band;
+    const char *mode;
+    const char *submode;
+    const char *rst;
+    const char *via;  // UTF-8; empty for none
+    // What the card prints, worked out by hand.
+    const char *mhz;
+    const char *printedMode;
+};
+
+struct Log {
+    const char *name;
+    bool windows1251;
+    std::vector<Qso> qsos;
+};
+
+const std::vector<Log> &logs()
+{
+    static const std::vector<Log> all = {
+        {"portable calls, long modes", false,
+         {{"VP2V/W1ABC/QRP", "20240602", "1405", "14.074500", "", "MFSK", "FT4", "-10", "", "14.0745", "FT4"},
+          {"vp2v/w1abc/qrp", "20240603", "0007", "28.3", "", "DIGITALVOICE", "", "59", "", "28.300", "DIGITALVOICE"},
+          {"K1ABC", "20241231", "2359", "7.047", "", "OLIVIA", "OLIVIA 16/500", "599", "", "7.047", "OLIVIA 16/500"},
+          {"EA8/DL1AA/P", "20240101", "0000", "3.58", "", "DOMINO", "DOMINOEX", "599", "", "3.580", "DOMINOEX"}}},
+        {"136 kHz to 47 GHz", false,
+         {{"G4ABC", "20240202", "2200", "0.1375", "", "CW", "", "599", "", "0.1375", "CW"},
+          {"DL0XYZ", "20240815", "1010", "10368.100000", "", "SSB", "", "59", "", "10368.100", "SSB"},
+          {"OE5XYZ", "20240816", "1111", "24048.1", "", "CW", "", "579", "", "24048.100", "CW"},
+          {"F6XYZ", "20240817", "1212", "47088.100000", "", "cw", "", "519", "", "47088.100", "CW"},
+          {"JA1XYZ", "20240818", "1313", "", "20m", "ft8", "", "-05", "", "20M", "FT8"}}},
+        {"one call, two managers", false,
+         {{"UA9XYZ", "20240101", "0900", "7.1", "", "SSB", "", "59", "RK9AA", "7.100", "SSB"},
+          {"UA9XYZ", "20240102", "0930", "14.2", "", "SSB", "", "57", "", "14.200", "SSB"},
+          {"UA9XYZ", "20240103", "1000", "21.2", "", "SSB", "", "55", "RK9AA", "21.200", "SSB"},
+          {"UA9XYZ", "20240104", "1030", "28.5", "", "SSB", "", "58", "UA9AA", "28.500", "SSB"}}},
+        {"Windows-1251 with Cyrillic fields", true,
+         {{"R3ABC", "20240310", "0600", "3.65", "", "SSB", "", "59", "Иван Петров", "3.650", "SSB"},
+          {"R3ABC", "20240311", "0700", "3.66", "", "SSB", "", "58", "Иван Петров", "3.660", "SSB"}}},
+    };
+    return all;
+}
+
+QByteArray adifOf(const Log &log)
+{
+    QStringEncoder to1251("windows-1251");
+    const auto text = [&](const char *utf8) {
+        const QString s = QString::fromUtf8(utf8);
+        return log.windows1251 ? QByteArray(to1251.encode(s)) : s.toUtf8();
+    };
+    QByteArray out = "Log for the conformance test\n<ADIF_VER:5>3.1.4<EOH>\n";
+    const auto field = [&](const char *name, const char *value) {
+        const QByteArray v = text(value);
+        if (!v.isEmpty())
+            out += '<' + QByteArray(name) + ':' + QByteArray::number(v.size()) + '>' + v + ' ';
+    };
+    for (const Qso &q : log.qsos) {
+        field("CALL", q.call);
+        field("QSO_DATE", q.date);
+        field("TIME_ON", q.time);
+        field("FREQ", q.freq);
+        field("BAND", q.band);
+        field("MODE", q.mode);
+        field("SUBMODE", q.submode);
+        field("RST_SENT", q.rst);
+        field("QSL_VIA", q.via);
+        field("COMMENT", log.windows1251 ? "Спасибо за QSO" : "tnx fer QSO");
+        out += "<EOR>\n";
+    }
+    return out;
+}
+
+// The date in each form, worked out from the digits alone.
+QString dateIn(const char *yyyymmdd, DateForm form)
+{
+    static const char *const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const QString d = QString::fromLatin1(yyyymmdd);
+    const QString y = d.left(4), m = d.mid(4, 2), day = d.mid(6, 2);
+    switch (form) {
+    case DateForm::DdMmYy: return day + u'.' + m + u'.' + y.right(2);
+    case DateForm::DdMmYyyy: return day + u'.' + m + u'.' + y;
+    case DateForm::Iso: return y + u'-' + m + u'-' + day;
+    case DateForm::DdMonYyyy: return day + u' ' + QLatin1String(months[m.toInt() - 1]) + u' ' + y;
+    }
+    return {};
+}
+
+// A contact's texts as every output must print them: call, date, UTC, MHz, mode, RST.
+QStringList expectedTexts(const Qso &q, DateForm form)
+{
+    const QString t = QString::fromLatin1(q.time);
+    return {QString::fromUtf8(q.call).toUpper(), dateIn(q.date, form), t.left(2) + u':' + t.mid(2),
+            QString::fromLatin1(q.mhz), QString::fromLatin1(q.printedMode), QString::fromLatin1(q.rst)};
+}
+
+QStringList words(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        out += t.split(u' ', Qt::SkipEmptyParts);
+    return out;
+}
+
+// ---- Reading an output back -----------------------------------------------------------------
+
+struct Word {
+    QString text;
+    QRectF box; // points from the page's top-left corner
+};
+using Page = QVector<Word>;
+
+QVector<Page> pdfWords(const QByteArray &pdf, QVector<QSizeF> *pageSizes = nullptr)
+{
+    QVector<Page> pages;
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
+    if (!doc || doc->isLocked())
+        return pages;
+    for (int i = 0; i < doc->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page = doc->page(i);
+        Page words;
+        for (const std::unique_ptr<Poppler::TextBox> &box : page->textList())
+            words.append({box->text(), box->boundingBox()});
+        pages.append(words);
+        if (pageSizes)
+            pageSizes->append(page->pageSizeF());
+    }
+    return pages;
+}
+
+QImage pdfImage(const QByteArray &pdf, double dpi)
+{
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
+    if (!doc)
+        return {};
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    std::unique_ptr<Poppler::Page> page = doc->page(0);
+    return page ? page->renderToImage(dpi, dpi) : QImage();
+}
+
+QString describe(const Page &page)
+{
+    QStringList out;
+    for (const Word &w : page)
+        out << QStringLiteral("%1@%2,%3-%4,%5")
+                   .arg(w.text)
+                   .arg(w.box.left(), 0, 'f', 1)
+                   .arg(w.box.top(), 0, 'f', 1)
+                   .arg(w.box.right(), 0, 'f', 1)
+                   .arg(w.box.bottom(), 0, 'f', 1);
+    return out.join(u' ');
+}
+
+// ---- The outputs ------------------------------------------------------------------------------
+
+enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, Printer, Labels, PrePrinted140, PrePrinted100x70 };
+const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
+                                    "sheet PDF Letter", "printer", "labels", "pre-printed 140x90", "pre-printed 100x70"};
+
+// Where a card's designer pixel lands on its page, in points.
+using CardToPage = std::function<QTransform(int page, int slotOnPage)>;
+
+// One card's log cells (their rectangles in designer pixels and the texts they show).
+struct Cell {
+    QRect rect;
+    QString text;
+};
+
+QVector<Cell> filledCells(const CardComposition &c)
+{
+    QVector<Cell> cells;
+    for (const CardText &t : c.cells)
+        if (t.visible && !t.text.isEmpty())
+            cells.append({t.rect, t.text});
+    return cells;
+}
+
+// The words of the design around the log: the card's own texts, the log's headings.
+QStringList designWords(const CardProject &design)
+{
+    CardProject empty = design;
+    empty.to_radio.clear();
+    empty.rows = {};
+    const CardComposition c = composeCard(empty, CardComposition::initial());
+    QStringList texts;
+    for (const CardText &t : c.elements)
+        if (t.visible)
+            texts << t.text;
+    for (const CardText &t : c.headers)
+        if (t.visible)
+            texts << t.text;
+    for (const CardText &t : c.cells)
+        if (t.visible)
+            texts << t.text;
+    return words(texts);
+}
+
+constexpr double kSlackPt = 0.6; // a glyph's box may stand a hair past its advance
+
+bool inside(const QRectF &outer, const QRectF &inner)
+{
+    return inner.left() >= outer.left() - kSlackPt && inner.right() <= outer.right() + kSlackPt
+           && inner.top() >= outer.top() - kSlackPt && inner.bottom() <= outer.bottom() + kSlackPt;
+}
+
+// The words of `page` whose middle lies in `area`, left to right.
+Page wordsIn(const Page &page, const QRectF &area)
+{
+    Page out;
+    for (const Word &w : page)
+        if (area.contains(w.box.center()))
+            out.append(w);
+    std::sort(out.begin(), out.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    return out;
+}
+
+QString joined(const Page &words)
+{
+    QStringList t;
+    for (const Word &w : words)
+        t << w.text;
+    return t.join(u' ');
+}
+
+} // namespace
+
+class ConformanceTest : public QObject {
+    Q_OBJECT
+
+    struct Case {
+        const Log *log;
+        DateForm form;
+        bool secondRow;
+        Grouping grouping;
+    };
+
+    QsoList m_log;
+    Case m_case{};
+    BatchPlan m_plan;
+    QStringList m_designWords;
+    QTemporaryDir m_dir;
+
+    void setUpCase(const Case &c)
+    {
+        m_case = c;
+        AdifOptions whole;
+        whole.wholeRecords = true;
+        const AdifResult r = readAdif(adifOf(*c.log), {}, whole);
+        m_log = r.records;
+        CardProject design = CardProject::initial();
+        fillSample(design);
+        design.log_on = 1;
+        design.second_row_on = c.secondRow ? 1 : 0;
+        m_plan = {};
+        m_plan.design = design;
+        m_plan.log = m_log;
+        m_plan.dateForm = c.form;
+        QVector<qsizetype> all;
+        for (qsizetype i = 0; i < m_log.size(); ++i)
+            all << i;
+        m_plan.cards = groupContacts(m_log, all, c.grouping, c.secondRow);
+        m_designWords = designWords(design);
+    }
+
+    const Qso &qso(qsizetype i) const { return m_case.log->qsos[std::size_t(i)]; }
+
+    QVector<qsizetype> contactsOf(const CardContacts &card) const
+    {
+        QVector<qsizetype> out{card.first};
+        if (card.second >= 0)
+            out << card.second;
+        return out;
+    }
+
+    // Checks one card on a page: its contacts' values whole, each in a cell of its own row, every
+    // word of its cells inside the cell; row 2 says nothing where the card has one contact.
+    void checkCard(const Page &page, const CardContacts &card, const QTransform &toPage, const QString &where)
+    {
+        const CardComposition c = composeBatchCard(m_plan.design, m_plan.previous, m_log, card, m_plan.dateForm);
+        QStringList found;
+        for (const Cell &cell : filledCells(c)) {
+            const QRectF box = toPage.mapRect(QRectF(cell.rect));
+            // The cell's own words: rows of the table overlap, so a word is the cell's where its
+            // middle lies in the cell and it is one of the cell's words.
+            const QStringList own = cell.text.split(u' ', Qt::SkipEmptyParts);
+            Page in = wordsIn(page, box);
+            in.removeIf([&own](const Word &w) { return !own.contains(w.text); });
+            for (const Word &w : in)
+                QVERIFY2(inside(box, w.box), qPrintable(QStringLiteral("%1: \"%2\" runs past its cell %3,%4-%5,%6: %7")
+                                                            .arg(where, w.text)
+                                                            .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())
+                                                            .arg(describe(in))));
+            found << joined(in);
+        }
+        // Each contact's values, whole, as the log says, each a cell's whole text.
+        const QVector<qsizetype> contacts = contactsOf(card);
+        for (qsizetype i : contacts) {
+            const QStringList expected = expectedTexts(qso(i), m_case.form);
+            for (int k = 1; k < expected.size(); ++k)
+                QVERIFY2(found.contains(expected[k]), qPrintable(QStringLiteral("%1: \"%2\" of %3 not whole in a cell: [%4]")
+                                                                     .arg(where, expected[k], expected[0], found.join(u'|'))));
+            QVERIFY2(found.contains(expected[0]),
+                     qPrintable(QStringLiteral("%1: call %2 not in its cell: [%3]").arg(where, expected[0], found.join(u'|'))));
+        }
+        // A second log row holds the second contact or nothing.
+        if (m_plan.design.second_row_on && card.second < 0) {
+            for (int f = 0; f < kLogCellCount; ++f)
+                if (logFieldTable()[std::size_t(f)].row == 2)
+                    QVERIFY2(c.cells[std::size_t(f)].text.isEmpty() || !c.cells[std::size_t(f)].visible,
+                             qPrintable(where + QStringLiteral(": row 2 says ") + c.cells[std::size_t(f)].text));
+        }
+    }
+
+    // Every word of the page is the design's or one of the page's contacts' values.
+    void checkWordsBelong(const Page &page, const QVector<qsizetype> &contacts, const QStringList &more,
+                          const QString &where)
+    {
+        QStringList allowed = m_designWords + more;
+        for (qsizetype i : contacts)
+            allowed += words(expectedTexts(qso(i), m_case.form));
+        for (const Word &w : page)
+            QVERIFY2(allowed.contains(w.text), qPrintable(QStringLiteral("%1: \"%2\" is neither the log's nor the design's")
+                                                              .arg(where, w.text)));
+    }
+
+    void checkCardPages(const QVector<Page> &pages, int perPage, const CardToPage &toPage, const QVector<QSizeF> &sizes,
+                        const QRectF &printable = {})
+    {
+        const qsizetype cards = m_plan.cards.size();
+        QCOMPARE(pages.size(), qsizetype((cards + perPage - 1) / perPage));
+        for (qsizetype k = 0; k < cards; ++k) {
+            const int page = int(k / perPage), slot = int(k % perPage);
+            checkCard(pages[page], m_plan.cards[k], toPage(page, slot),
+                      QStringLiteral("card %1 (page %2)").arg(k + 1).arg(page + 1));
+        }
+        for (int p = 0; p < pages.size(); ++p) {
+            QVector<qsizetype> contacts;
+            for (qsizetype k = qsizetype(p) * perPage; k < std::min(cards, qsizetype(p + 1) * perPage); ++k)
+                contacts += contactsOf(m_plan.cards[k]);
+            checkWordsBelong(pages[p], contacts, {}, QStringLiteral("page %1").arg(p + 1));
+            const QRectF area = printable.isEmpty() ? QRectF(QPointF(0, 0), sizes[p]) : printable;
+            for (const Word &w : pages[p])
+                QVERIFY2(inside(area, w.box), qPrintable(QStringLiteral("page %1: \"%2\" outside the printable area")
+                                                             .arg(p + 1)
+                                                             .arg(w.text)));
+        }
+    }
+
+    // A card page of the card's own size: designer pixels to points.
+    static QTransform cardPage()
+    {
+        QTransform t;
+        t.scale(0.75, 0.75);
+        t.translate(-kCardImageRect.x(), -kCardImageRect.y());
+        return t;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void outputsStateTheLog_data()
+    {
+        QTest::addColumn<int>("logIndex");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("secondRow");
+        QTest::addColumn<int>("grouping");
+        QTest::addColumn<int>("output");
+        for (int l = 0; l < int(logs().size()); ++l)
+            for (int o = 0; o < int(std::size(kOutputNames)); ++o) {
+                const auto row = [&](int form, bool second, Grouping g) {
+                    QTest::addRow("%s, %s, row 2 %s, %s: %s", logs()[std::size_t(l)].name, kDateFormNames[form],
+                                  second ? "on" : "off", g == Grouping::PerCall ? "per call" : "per contact",
+                                  kOutputNames[o])
+                        << l << form << second << int(g) << o;
+                };
+                for (int form = 0; form < int(std::size(kDateFormNames)); ++form)
+                    row(form, true, Grouping::PerCall);
+                row(int(DateForm::DdMonYyyy), true, Grouping::PerContact);
+                row(int(DateForm::DdMonYyyy), false, Grouping::PerCall);
+            }
+    }
+
+    void outputsStateTheLog()
+    {
+        QFETCH(int, logIndex);
+        QFETCH(int, form);
+        QFETCH(bool, secondRow);
+        QFETCH(int, grouping);
+        QFETCH(int, output);
+        setUpCase({&logs()[std::size_t(logIndex)], DateForm(form), secondRow, Grouping(grouping)});
+        QCOMPARE(m_log.size(), qsizetype(m_case.log->qsos.size()));
+        const QString path = m_dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()).replace(u'/', u'-'));
+        switch (Output(output)) {
+        case Output::Png96:
+        case Output::Png300: checkImages(Output(output) == Output::Png96 ? 96 : 300); break;
+        case Output::OnePdf: {
+            const BatchResult r = writeCardPdf(m_plan, path + QStringLiteral(".pdf"));
+            QCOMPARE(r.made, int(m_plan.cards.size()));
+            QVector<QSizeF> sizes;
+            const QVector<Page> pages = pdfWords(readFile(path + QStringLiteral(".pdf")), &sizes);
+            checkCardPages(pages, 1, [](int, int) { return cardPage(); }, sizes);
+            break;
+        }
+        case Output::PdfPerCard: {
+            QVERIFY(QDir().mkpath(path));
+            const BatchResult r = writeCardImages(m_plan, path, ExportFormat::Pdf, 300);
+            QCOMPARE(r.made, int(m_plan.cards.size()));
+            const QStringList names = cardFileNames(m_log, m_plan.cards, ExportFormat::Pdf);
+            for (qsizetype k = 0; k < names.size(); ++k) {
+                QVector<QSizeF> sizes;
+                const QVector<Page> pages = pdfWords(readFile(path + u'/' + names[k]), &sizes);
+                QCOMPARE(pages.size(), 1);
+                checkCard(pages[0], m_plan.cards[k], cardPage(), names[k]);
+                checkWordsBelong(pages[0], contactsOf(m_plan.cards[k]), {}, names[k]);
+            }
+            break;
+        }
+        case Output::SheetA4:
+        case Output::SheetLetter: checkSheetPdf(Output(output) == Output::SheetA4 ? Paper::A4 : Paper::Letter); break;
+        case Output::Printer: checkPrinter(path + QStringLiteral(".pdf")); break;
+        case Output::Labels: checkLabels(); break;
+        case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
+        case Output::PrePrinted100x70: checkPrePrinted(QSizeF(100, 70), path + QStringLiteral(".pdf")); break;
+        }
+    }
+
+private:
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Sheets of four on landscape paper, with the printable margin every printer keeps.
+    QTransform sheetSlot(const QRectF &sheetOnPage, int slot)
+    {
+        const QPoint at = cardSlots(QStringLiteral("4")).at(slot);
+        QTransform t;
+        t.translate(sheetOnPage.left(), sheetOnPage.top());
+        t.scale(sheetOnPage.width() / kSheetSize.width(), sheetOnPage.height() / kSheetSize.height());
+        t.translate(at.x() - kCardImageRect.x(), at.y() - kCardImageRect.y());
+        return t;
+    }
+
+    void checkSheetPdf(Paper paper)
+    {
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QRectF sheet;
+        {
+            PageWriter pages(out, pageSizeOf(paper), kPdfResolution);
+            QCOMPARE(pages.begin(), PageError::None);
+            const double k = 72.0 / kPdfResolution;
+            sheet = QRectF(pages.target().topLeft() * k, pages.target().size() * k).translated(kPrintableMarginPt, kPrintableMarginPt);
+            const BatchResult r = paintCardSheets(pages, m_plan, 4);
+            QCOMPARE(r.made, int(m_plan.cards.size()));
+            QCOMPARE(pages.finish(), PageError::None);
+        }
+        QVector<QSizeF> sizes;
+        const QVector<Page> pages = pdfWords(bytes, &sizes);
+        const QSizeF paperPt = pageSizeOf(paper).size(QPageSize::Point).transposed();
+        const QRectF printable = QRectF(QPointF(0, 0), paperPt).adjusted(kPrintableMarginPt, kPrintableMarginPt,
+                                                                          -kPrintableMarginPt, -kPrintableMarginPt);
+        checkCardPages(pages, 4, [&](int, int slot) { return sheetSlot(sheet, slot); }, sizes, printable);
+    }
+
+    void checkPrinter(const QString &path)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QRectF sheet;
+        {
+            PageWriter pages(printer, printer.resolution());
+            QCOMPARE(pages.begin(), PageError::None);
+            const QPageLayout layout = printer.pageLayout();
+            const QRectF paint = layout.paintRect(QPageLayout::Point);
+            const double k = 72.0 / printer.resolution();
+            sheet = QRectF(pages.target().topLeft() * k, pages.target().size() * k).translated(paint.topLeft());
+            const BatchResult r = paintCardSheets(pages, m_plan, 4);
+            QCOMPARE(r.made, int(m_plan.cards.size()));
+            QCOMPARE(pages.finish(), PageError::None);
+        }
+        QVector<QSizeF> sizes;
+        const QVector<Page> pages = pdfWords(readFile(path), &sizes);
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+        checkCardPages(pages, 4, [&](int, int slot) { return sheetSlot(sheet, slot); }, sizes, printable);
+    }
+
+    void checkPrePrinted(QSizeF cardMm, const QString &path)
+    {
+        BackSideParts parts = BackSideParts::contactData();
+        parts.table = true;
+        const BatchResult r = writeBackSidePdf(m_plan, parts, cardMm, path);
+        QCOMPARE(r.made, int(m_plan.cards.size()));
+        QVector<QSizeF> sizes;
+        const QVector<Page> pages = pdfWords(readFile(path), &sizes);
+        // The design's card area is the card, whatever its size.
+        const double ptPerMm = 72 / 25.4;
+        QTransform t;
+        t.scale(cardMm.width() * ptPerMm / kCardArea.width(), cardMm.height() * ptPerMm / kCardArea.height());
+        t.translate(-kCardArea.x(), -kCardArea.y());
+        checkCardPages(pages, 1, [&](int, int) { return t; }, sizes);
+    }
+
+    void checkLabels()
+    {
+        LabelOptions o;
+        o.grouping = m_case.grouping;
+        o.perLabel = 2;
+        o.dateForm = m_case.form;
+        o.ownCall = QStringLiteral("R3XYZ");
+        QVector<qsizetype> all;
+        for (qsizetype i = 0; i < m_log.size(); ++i)
+            all << i;
+        const QVector<LabelData> labels = makeLabels(m_log, all, o);
+        const QVector<QVector<qsizetype>> behind = labelContacts(m_log, all, o);
+        QCOMPARE(labels.size(), behind.size());
+        // Small labels, so that long texts must be fitted: 63.5 x 38.1 mm, 21 to an A4 sheet.
+        const LabelSheet sheet = customSheet({});
+        PageError e = PageError::None;
+        const QVector<Page> pages = pdfWords(labelPdf(sheet, labels, 1, QStringLiteral("Liberation Sans"), &e));
+        QCOMPARE(e, PageError::None);
+        const QVector<QRectF> rects = sheet.labelRects();
+        const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), 1);
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            const QString where = QStringLiteral("label %1").arg(k + 1);
+            const QRectF rect = rects.at(places[k].slot);
+            const Page in = wordsIn(pages.at(places[k].page), rect);
+            for (const Word &w : in)
+                QVERIFY2(inside(rect, w.box), qPrintable(where + QStringLiteral(": \"%1\" runs off the label").arg(w.text)));
+            QStringList more = {QStringLiteral("To"), QStringLiteral("Radio"), QStringLiteral("Date"), QStringLiteral("UTC"),
+                                QStringLiteral("Band"), QStringLiteral("Mode"), QStringLiteral("RST"), QStringLiteral("QSL"),
+                                labels[k].thanks ? QStringLiteral("TNX") : QStringLiteral("PSE"), o.ownCall};
+            // One route a label: the manager of every contact behind it, or none.
+            const QString via = QString::fromUtf8(qso(behind[k].first()).via).toUpper();
+            for (qsizetype i : behind[k])
+                QCOMPARE(QString::fromUtf8(qso(i).via).toUpper(), via);
+            if (!via.isEmpty())
+                more += QStringList{QStringLiteral("via")} + via.split(u' ');
+            for (qsizetype i : behind[k])
+                more += labelBand(qso(i));
+            checkWordsBelong(in, behind[k], more, where);
+            const QStringList present = [&] {
+                QStringList t;
+                for (const Word &w : in)
+                    t << w.text;
+                return t;
+            }();
+            for (qsizetype i : behind[k]) {
+                QStringList expected = expectedTexts(qso(i), m_case.form);
+                expected[3] = labelBand(qso(i));
+                for (const QString &w : words(expected))
+                    QVERIFY2(present.contains(w), qPrintable(where + QStringLiteral(": \"%1\" missing: %2").arg(w, describe(in))));
+            }
+            if (!via.isEmpty())
+                for (const QString &w : via.split(u' '))
+                    QVERIFY2(present.contains(w), qPrintable(where + QStringLiteral(": the manager's \"%1\" missing").arg(w)));
+        }
+    }
+
+    // The band a label shows: the log's BAND, else the band of its frequency, worked out by hand.
+    static QString labelBand(const Qso &q)
+    {
+        if (q.band[0])
+            return QString::fromLatin1(q.band).toUpper();
+        static const std::pair<const char *, const char *> bands[] = {
+            {"0.1375", "2190M"}, {"3.58", "80M"}, {"3.65", "80M"}, {"3.66", "80M"}, {"7.1", "40M"}, {"7.047", "40M"},
+            {"14.074500", "20M"}, {"14.2", "20M"}, {"21.2", "15M"}, {"28.3", "10M"}, {"28.5", "10M"},
+            {"10368.100000", "3CM"}, {"24048.1", "1.25CM"}, {"47088.100000", "6MM"}};
+        for (const auto &b : bands)
+            if (qstrcmp(b.first, q.freq) == 0)
+                return QString::fromLatin1(b.second);
+        return {};
+    }
+
+    // Card images: each log cell's ink spans what the PDF of the same card, drawn at the image's
+    // resolution, shows there; so the image says what the PDF says, inside the same cells.
+    void checkImages(int dpi)
+    {
+        for (qsizetype k = 0; k < m_plan.cards.size(); ++k) {
+            const CardComposition card = composeBatchCard(m_plan.design, m_plan.previous, m_log, m_plan.cards[k], m_plan.dateForm);
+            const ExportedFile png = exportCard(card, ExportFormat::Png, dpi);
+            QVERIFY(png.ok());
+            const QImage image = QImage::fromData(png.bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+            const ExportedFile pdf = exportCard(card, ExportFormat::Pdf, dpi);
+            QVERIFY(pdf.ok());
+            const QVector<Page> pages = pdfWords(pdf.bytes);
+            QCOMPARE(pages.size(), 1);
+            checkCard(pages[0], m_plan.cards[k], cardPage(), QStringLiteral("card %1 as PDF").arg(k + 1));
+            QImage drawn = pdfImage(pdf.bytes, dpi).convertToFormat(QImage::Format_RGB32);
+            // The page's size in points rounds to pixels its own way: a pixel either way.
+            QVERIFY2(std::abs(image.width() - drawn.width()) <= 1 && std::abs(image.height() - drawn.height()) <= 1,
+                     qPrintable(QStringLiteral("%1x%2 against %3x%4").arg(image.width()).arg(image.height())
+                                    .arg(drawn.width()).arg(drawn.height())));
+            const double s = dpi / 96.0;
+            for (const Cell &cell : filledCells(card)) {
+                // The cell inside its lines.
+                const QRect area = QRectF((cell.rect.x() - kCardImageRect.x() + 1.5) * s, (cell.rect.y() + 1) * s,
+                                          (cell.rect.width() - 3) * s, (cell.rect.height() - 2) * s)
+                                       .toAlignedRect()
+                                       .intersected(image.rect())
+                                       .intersected(drawn.rect());
+                const auto span = [&](const QImage &img) {
+                    int left = INT_MAX, right = -1;
+                    for (int y = area.top(); y <= area.bottom(); ++y) {
+                        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+                        for (int x = area.left(); x <= area.right(); ++x)
+                            if (qGray(line[x]) < 128) {
+                                left = std::min(left, x);
+                                right = std::max(right, x);
+                            }
+                    }
+                    return std::pair(left, right);
+                };
+                const auto [l1, r1] = span(image);
+                const auto [l2, r2] = span(drawn);
+                const int tolerance = std::max(2, int(std::lround(1.5 * s)));
+                QVERIFY2(std::abs(l1 - l2) <= tolerance && std::abs(r1 - r2) <= tolerance,
+                         qPrintable(QStringLiteral("card %1, \"%2\": the image's ink %3..%4, the PDF's %5..%6")
+                                        .arg(k + 1).arg(cell.text).arg(l1).arg(r1).arg(l2).arg(r2)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ConformanceTest)
+#include "test_conformance.moc"
