@@ -190,9 +190,11 @@ QString describe(const Page &page)
 
 // ---- The outputs ------------------------------------------------------------------------------
 
-enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, Printer, Labels, PrePrinted140, PrePrinted100x70 };
+enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
+                    PrePrinted140, PrePrinted100x70 };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
-                                    "sheet PDF Letter", "printer", "labels", "pre-printed 140x90", "pre-printed 100x70"};
+                                    "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
+                                    "labels", "pre-printed 140x90", "pre-printed 100x70"};
 
 // Where a card's designer pixel lands on its page, in points.
 using CardToPage = std::function<QTransform(int page, int slotOnPage)>;
@@ -452,8 +454,9 @@ private slots:
             }
             break;
         }
-        case Output::SheetA4:
-        case Output::SheetLetter: checkSheetPdf(Output(output) == Output::SheetA4 ? Paper::A4 : Paper::Letter); break;
+        case Output::SheetA4: checkSheetPdf(Paper::A4, false); break;
+        case Output::SheetLetter: checkSheetPdf(Paper::Letter, false); break;
+        case Output::SheetLetterScaled: checkSheetPdf(Paper::Letter, true); break;
         case Output::Printer: checkPrinter(path + QStringLiteral(".pdf")); break;
         case Output::Labels: checkLabels(); break;
         case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
@@ -468,10 +471,10 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Sheets of four on landscape paper, with the printable margin every printer keeps.
-    QTransform sheetSlot(const QRectF &sheetOnPage, int slot)
+    // A sheet's card slot on its page: the sheet placed at `sheetOnPage` (points), `perPage` cards.
+    static QTransform sheetSlot(const QRectF &sheetOnPage, int perPage, int slot)
     {
-        const QPoint at = cardSlots(QStringLiteral("4")).at(slot);
+        const QPoint at = cardSlots(QString::number(perPage)).at(slot);
         QTransform t;
         t.translate(sheetOnPage.left(), sheetOnPage.top());
         t.scale(sheetOnPage.width() / kSheetSize.width(), sheetOnPage.height() / kSheetSize.height());
@@ -479,27 +482,37 @@ private:
         return t;
     }
 
-    void checkSheetPdf(Paper paper)
+    // Sheets of four, or what the paper holds: the cards that fit at real size, or all four at the
+    // scale the program states (the user's two choices when a sheet does not fit).
+    void sheets(PageWriter &pages, QSizeF printable, bool scaled, QPointF printableCorner, const QString &path,
+                QFile *file = nullptr)
     {
-        QByteArray bytes;
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        QRectF sheet;
-        {
-            PageWriter pages(out, pageSizeOf(paper), kPdfResolution);
-            QCOMPARE(pages.begin(), PageError::None);
-            const double k = 72.0 / kPdfResolution;
-            sheet = QRectF(pages.target().topLeft() * k, pages.target().size() * k).translated(kPrintableMarginPt, kPrintableMarginPt);
-            const BatchResult r = paintCardSheets(pages, m_plan, 4);
-            QCOMPARE(r.made, int(m_plan.cards.size()));
-            QCOMPARE(pages.finish(), PageError::None);
-        }
+        const SheetFit fit = fitSheet(printable, 4);
+        QVERIFY(fit.whole >= 1);
+        const int perPage = fit.fits() || scaled ? 4 : fit.whole;
+        if (!fit.fits() && scaled)
+            pages.scaleSheet(fit.scalePercent);
+        QCOMPARE(pages.begin(), PageError::None);
+        const double k = 72.0 / pages.painter().device()->logicalDpiX();
+        const QRectF sheet = QRectF(pages.target().topLeft() * k, pages.target().size() * k).translated(printableCorner);
+        const BatchResult r = paintCardSheets(pages, m_plan, perPage);
+        QCOMPARE(r.made, int(m_plan.cards.size()));
+        QCOMPARE(pages.finish(), PageError::None);
+        if (file)
+            file->close();
         QVector<QSizeF> sizes;
-        const QVector<Page> pages = pdfWords(bytes, &sizes);
-        const QSizeF paperPt = pageSizeOf(paper).size(QPageSize::Point).transposed();
-        const QRectF printable = QRectF(QPointF(0, 0), paperPt).adjusted(kPrintableMarginPt, kPrintableMarginPt,
-                                                                          -kPrintableMarginPt, -kPrintableMarginPt);
-        checkCardPages(pages, 4, [&](int, int slot) { return sheetSlot(sheet, slot); }, sizes, printable);
+        const QVector<Page> read = pdfWords(readFile(path), &sizes);
+        const QRectF area(printableCorner, printable);
+        checkCardPages(read, perPage, [&](int, int slot) { return sheetSlot(sheet, perPage, slot); }, sizes, area);
+    }
+
+    void checkSheetPdf(Paper paper, bool scaled)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("sheet.pdf"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        PageWriter pages(out, pageSizeOf(paper), kPdfResolution);
+        sheets(pages, printableSizePt(paper), scaled, QPointF(kPrintableMarginPt, kPrintableMarginPt), path, &out);
     }
 
     void checkPrinter(const QString &path)
@@ -507,23 +520,10 @@ private:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QRectF sheet;
-        {
-            PageWriter pages(printer, printer.resolution());
-            QCOMPARE(pages.begin(), PageError::None);
-            const QPageLayout layout = printer.pageLayout();
-            const QRectF paint = layout.paintRect(QPageLayout::Point);
-            const double k = 72.0 / printer.resolution();
-            sheet = QRectF(pages.target().topLeft() * k, pages.target().size() * k).translated(paint.topLeft());
-            const BatchResult r = paintCardSheets(pages, m_plan, 4);
-            QCOMPARE(r.made, int(m_plan.cards.size()));
-            QCOMPARE(pages.finish(), PageError::None);
-        }
-        QVector<QSizeF> sizes;
-        const QVector<Page> pages = pdfWords(readFile(path), &sizes);
-        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-        checkCardPages(pages, 4, [&](int, int slot) { return sheetSlot(sheet, slot); }, sizes, printable);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        PageWriter pages(printer, printer.resolution());
+        const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+        sheets(pages, paint.size(), false, paint.topLeft(), path);
     }
 
     void checkPrePrinted(QSizeF cardMm, const QString &path)
@@ -640,15 +640,27 @@ private:
                                        .toAlignedRect()
                                        .intersected(image.rect())
                                        .intersected(drawn.rect());
+                // The text's ink: dark pixels, less the table's lines, which run across or down the
+                // whole cell (a PDF viewer draws them a little wider than the card's own pixels).
                 const auto span = [&](const QImage &img) {
-                    int left = INT_MAX, right = -1;
+                    const auto dark = [&img](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+                    QVector<int> rows;
                     for (int y = area.top(); y <= area.bottom(); ++y) {
-                        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+                        int n = 0;
                         for (int x = area.left(); x <= area.right(); ++x)
-                            if (qGray(line[x]) < 128) {
-                                left = std::min(left, x);
-                                right = std::max(right, x);
-                            }
+                            n += dark(x, y);
+                        if (n < area.width() * 4 / 5)
+                            rows << y;
+                    }
+                    int left = INT_MAX, right = -1;
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        int n = 0;
+                        for (int y : rows)
+                            n += dark(x, y);
+                        if (n > 0 && n < rows.size() * 4 / 5) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
                     }
                     return std::pair(left, right);
                 };
