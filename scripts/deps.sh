@@ -10,8 +10,11 @@ VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-d
                    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
-# Only the tests need these: the validators of the installed desktop files and of the package.
-VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian)
+# Only the tests need these: the validators of the installed desktop files and of the package;
+# a window manager, real key presses and keyboard layouts on the X display (openbox, xdotool,
+# x11-xkb-utils' setxkbmap).
+VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian
+                        openbox xdotool x11-xkb-utils)
 
 # Installs the given packages where missing.
 veltrano_install_packages() {
