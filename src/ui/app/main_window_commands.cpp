@@ -10,6 +10,7 @@
 #include "core/render/contact_card.h"
 #include "ui/common/history_keys.h"
 #include "ui/common/write_errors.h"
+#include "core/model/number_text.h"
 #include "core/render/face_resolver.h"
 #include "ui/help/help_window.h"
 #include "ui/output/printer_calibration.h"
@@ -171,6 +172,11 @@ void MainWindow::fontCommand()
         const CardElement &e = m_p.elements[std::size_t(it - m_editor.begin())];
         const ResolvedFace face = resolveFace(e.font_name);
         initial = dialogFace(e.font_name, e.bold, e.italic);
+        // Shown at the size the card draws it; a size chosen in the dialog is not used, the
+        // size box holds it.
+        const std::optional<double> size = readTypedNumber(e.size_text);
+        if (size && *size > 0 && *size < 2048)
+            initial.setPointSizeF(*size);
         title = face.replaced() ? tr("Шрифт: %1 (заменён на %2)").arg(e.font_name, face.face())
                                 : tr("Шрифт: %1").arg(face.face());
     }

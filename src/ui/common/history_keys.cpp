@@ -5,6 +5,7 @@
 #include "core/model/element_table.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -94,15 +95,33 @@ private:
 
 class OwnUndoBox final : public QObject {
 public:
-    using QObject::QObject;
+    OwnUndoBox(QWidget *box, QLineEdit *edit) : QObject(box), m_edit(edit) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent *>(e)))
+        if (e->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent *>(e))) {
             e->accept(); // the key goes to the box, not to the window's actions
+            return false;
+        }
+        // The box answers the keys the windows' actions answer to: Qt's line edit takes only
+        // its platform's own (on X11 Ctrl+Shift+Z redoes, Ctrl+Y does nothing).
+        if (e->type() == QEvent::KeyPress && m_edit) {
+            const auto *key = static_cast<QKeyEvent *>(e);
+            if (!isUndoKey(key))
+                return false;
+            const QKeySequence pressed(key->keyCombination());
+            if (key->matches(QKeySequence::Undo) || kUndoKeys.contains(pressed))
+                m_edit->undo();
+            else
+                m_edit->redo();
+            return true;
+        }
         return false;
     }
+
+private:
+    QPointer<QLineEdit> m_edit;
 };
 
 // The history's words, in the program's language.
@@ -169,7 +188,13 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent)
     return a;
 }
 
-void keepUndoKeysInBox(QWidget *box) { box->installEventFilter(new OwnUndoBox(box)); }
+void keepUndoKeysInBox(QWidget *box)
+{
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        edit = combo->lineEdit();
+    box->installEventFilter(new OwnUndoBox(box, edit));
+}
 
 void routeUndoToHistory(QWidget *box, CardHistory &history)
 {

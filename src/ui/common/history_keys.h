@@ -37,8 +37,10 @@ UndoActions makeUndoActions(CardHistory &history, QObject *parent);
 // filters, so it is routed itself (and its line edit for the menu).
 void routeUndoToHistory(QWidget *box, CardHistory &history);
 
-// A box that is no part of the card (the designer's cards-per-sheet box) keeps the undo keys
-// for its own typing, so they never take back a change to the card made elsewhere.
+// A box that is no part of the card (the designer's cards-per-sheet box, the preview's zoom)
+// keeps the undo keys for its own typing, so they never take back a change to the card made
+// elsewhere; they are the windows' keys (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z), whatever the
+// platform's line edit knows.
 void keepUndoKeysInBox(QWidget *box);
 
 } // namespace veltrano

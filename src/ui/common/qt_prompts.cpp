@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -129,9 +131,49 @@ Answer QtPrompts::askYesNoCancel(QWidget *parent, const QString &title, const QS
     }
 }
 
+namespace {
+// The dialog selects its preset's style by name among the styles the font database lists for
+// the family, and names a font that has no style name in words Qt translates ("Полужирный
+// Курсив" in a Russian program): missing the list, it opens on the list's first style, and OK
+// then changes the style. The preset names its style as the database lists it: the style the
+// font draws with where the list has it, else the listed style of the same bold, italic and
+// nearest weight.
+QFont presetForDialog(const QFont &initial)
+{
+    const QString family = initial.families().value(0, initial.family());
+    const QStringList styles = QFontDatabase::styles(family);
+    if (styles.contains(initial.styleName()))
+        return initial;
+    const QString drawn = QFontInfo(initial).styleName();
+    QString pick;
+    int pickDistance = 0;
+    for (const QString &style : styles) {
+        const QFont listed = QFontDatabase::font(family, style, 12);
+        if (listed.bold() != initial.bold() || listed.italic() != initial.italic())
+            continue;
+        const int distance = style == drawn ? -1 : qAbs(listed.weight() - initial.weight());
+        if (pick.isEmpty() || distance < pickDistance) {
+            pick = style;
+            pickDistance = distance;
+        }
+    }
+    QFont preset = initial;
+    if (!pick.isEmpty())
+        preset.setStyleName(pick);
+    return preset;
+}
+
+bool sameFace(const QFont &a, const QFont &b)
+{
+    return a.family() == b.family() && a.styleName() == b.styleName() && a.bold() == b.bold()
+           && a.italic() == b.italic();
+}
+} // namespace
+
 std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial, const QString &title)
 {
-    QFontDialog dlg(initial, parent);
+    const QFont preset = presetForDialog(initial);
+    QFontDialog dlg(preset, parent);
     if (!title.isEmpty()) {
         dlg.setWindowTitle(title);
         // Wide enough for the title to show whole: it names the face that draws the element.
@@ -140,7 +182,11 @@ std::optional<QFont> QtPrompts::font(QWidget *parent, const QFont &initial, cons
     }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dlg.selectedFont();
+    // OK on the face as it opened is no change, whatever names the dialog gave the face.
+    const QFont chosen = dlg.selectedFont();
+    if (sameFace(chosen, QFontDatabase::font(preset.family(), preset.styleName(), chosen.pointSize())))
+        return initial;
+    return chosen;
 }
 
 std::optional<QColor> QtPrompts::colour(QWidget *parent, const QColor &initial)

@@ -1,6 +1,7 @@
 #include "ui/output/preview_window.h"
 
 #include "core/model/colour_value.h"
+#include "ui/common/history_keys.h"
 #include "ui/common/window_helpers.h"
 #include "ui/output/card_output.h"
 #include "core/render/sheet.h"
@@ -86,6 +87,8 @@ PreviewWindow::PreviewWindow(QImage sheet, PrintedSheet printed, QString sheetFi
     // A keyboard's keys reach the combo box, which hands them to its line edit directly; the
     // line edit is watched too for keys sent to it on their own.
     m_combo1->installEventFilter(this);
+    // The sheet has no history: the undo keys take back what was typed in the box.
+    keepUndoKeysInBox(m_combo1);
     // What the last print did, in the strip beside the zoom.
     m_status = new QLabel(m_frame1);
     m_status->setObjectName(QStringLiteral("status"));
