@@ -193,6 +193,11 @@ private slots:
         QTest::newRow("words") << "вчера" << "!";
         QTest::newRow("as the list shows it") << "31.01.24" << "20240131";
         QTest::newRow("two-digit year, last century") << "31.12.99" << "19991231";
+        QTest::newRow("as an English card prints it") << "05 JAN 2024" << "20240105";
+        QTest::newRow("month in small letters, one-digit day") << "5 dec 2023" << "20231205";
+        QTest::newRow("no such month") << "05 JAX 2024" << "!";
+        QTest::newRow("no 30 February") << "30 FEB 2024" << "!";
+        QTest::newRow("leap day") << "29 FEB 2024" << "20240229";
     }
     void dateBounds()
     {

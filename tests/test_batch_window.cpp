@@ -185,7 +185,8 @@ private slots:
         QTemporaryDir tmp;
         const QString design = writeDesign(tmp.path());
         const QString cli = tmp.filePath("cli");
-        const Run r = runProgram({"--cards", kLog, "--project", design, "--out", cli});
+        // The window's date form (a Russian program's) named, as the command runs in English.
+        const Run r = runProgram({"--cards", kLog, "--project", design, "--out", cli, "--date-format", "DD.MM.YY"});
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QCOMPARE(files(cli), sorted(kPerContact));
         QCOMPARE(r.out.count(u'\n'), 1);
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(prog.p().rows[0].date, before.rows[0].date);
 
         // Per call, from both: the same four cards, two of them with two log rows.
-        const Run perCall = runProgram({"--cards", kLog, "--project", design, "--out", tmp.filePath("cli2"), "--per-call"});
+        const Run perCall = runProgram({"--cards", kLog, "--project", design, "--out", tmp.filePath("cli2"), "--per-call", "--date-format", "DD.MM.YY"});
         QCOMPARE(perCall.status, 0);
         control<QRadioButton>(w, "per_call")->click();
         control<QLineEdit>(w, "out_dir")->clear();
@@ -483,14 +484,16 @@ private slots:
         for (const QString &name : made) {
             const QString path = QDir(out).filePath(name);
             const QString date = name.section(u'_', 1, 1);
-            const QString shownDate = date.mid(6, 2) + u'.' + date.mid(4, 2) + u'.' + date.mid(2, 2);
+            // An English command line prints DD MMM YYYY unless told otherwise.
+            static const QStringList months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+            const QString shownDate = date.mid(6, 2) + u' ' + months[date.mid(4, 2).toInt() - 1] + u' ' + date.left(4);
             if (pixels.isEmpty()) {
                 const auto [pages, size] = pdfPages(path);
                 QCOMPARE(pages, 1);
                 QVERIFY2(qAbs(size.width() - 392.25) < 0.5 && qAbs(size.height() - 246.75) < 0.5,
                          qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
                 const QStringList words = pageWords(path, 1);
-                QVERIFY2(words.contains(name.section(u'_', 0, 0).replace(u'-', u'/')) && words.contains(shownDate),
+                QVERIFY2(words.contains(name.section(u'_', 0, 0).replace(u'-', u'/')) && words.join(u' ').contains(shownDate),
                          qPrintable(words.join(u' ')));
                 continue;
             }

@@ -172,6 +172,7 @@ private slots:
         QVERIFY(perSheet->isEnabled());
         perSheet->setCurrentText(QStringLiteral("2"));
         QSignalSpy done(w, &BatchWindow::finished);
+        prog.prompts.printAsOffered = true; // OK in the print dialog, on the default printer
         w->findChild<QPushButton *>(QStringLiteral("run"))->click();
         QVERIFY(done.count() > 0 || done.wait(60000));
         for (const AskedMessage &m : prog.prompts.messages)
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(paper.width() > paper.height()); // landscape
     }
 
-    // A sheet of Avery L7160 labels through "Печать" of the labels window: A4 portrait as the
+    // A sheet of Avery L7160 labels through "Печать…" of the labels window: A4 portrait as the
     // sheet is, the texts as text in embedded fonts.
     void printsALabelSheet()
     {
@@ -232,7 +233,8 @@ private slots:
         search->setFocus();
         QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier); // over whatever it offers
         QTest::keyClicks(search, QStringLiteral("Avery L7160"));
-        w->findChild<QPushButton *>(QStringLiteral("print"))->click();
+        prog.prompts.printAsOffered = true; // OK in the print dialog, on the default printer
+        w->findChild<QPushButton *>(QStringLiteral("print_dialog"))->click();
         for (const AskedMessage &m : prog.prompts.messages)
             qWarning("%s", qPrintable(m.text));
         QVERIFY(prog.prompts.messages.empty());

@@ -81,7 +81,6 @@ private slots:
                                   << 2 << "--sort must be log or call";
         QTest::newRow("bad qsl") << QStringList{l, kLog, s, avery, o, out, QStringLiteral("--qsl"), QStringLiteral("maybe")}
                                  << 2 << "--qsl must be";
-        QTest::newRow("no sheet") << QStringList{l, kLog, o, out} << 2 << "--labels needs --sheet";
         QTest::newRow("no out") << QStringList{l, kLog, s, avery} << 2 << "--labels needs --out";
         QTest::newRow("start without labels") << QStringList{QStringLiteral("--start"), QStringLiteral("3")} << 2
                                               << "--start is used only with --labels";
@@ -103,6 +102,49 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/veltrano-labels-never.pdf")));
+    }
+
+    // No --sheet: the sheet of the user's paper (LC_PAPER before LANG); the labels' dates in the
+    // form of the program's language.
+    void defaultSheetAndDateFromTheLocale_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("paper"); // LC_PAPER, empty: unset
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("date");  // 5 January 2024 as the labels print it
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << "" << "Avery L7160" << "05.01.24";
+        QTest::newRow("en_US") << "en_US.UTF-8" << "" << "Avery 5160" << "05 JAN 2024";
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "" << "Avery L7160" << "05 JAN 2024";
+        QTest::newRow("LC_PAPER=en_US, LANG=ru_RU") << "ru_RU.UTF-8" << "en_US.UTF-8" << "Avery 5160" << "05.01.24";
+    }
+    void defaultSheetAndDateFromTheLocale()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, paper);
+        QFETCH(QString, sheet);
+        QFETCH(QString, date);
+        if (!QFile::exists(QStringLiteral("/usr/share/libglabels-3.0/templates/avery-us-templates.xml")))
+            QSKIP("glabels-data is not installed");
+        QTemporaryDir tmp;
+        const QString out = tmp.filePath(QStringLiteral("labels.pdf"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        setTestLocale(env, lang);
+        env.remove(QStringLiteral("LC_PAPER"));
+        if (!paper.isEmpty())
+            env.insert(QStringLiteral("LC_PAPER"), paper);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELTRANO_EXE), {QStringLiteral("--labels"), kLog, QStringLiteral("--out"), out});
+        QVERIFY(p.waitForFinished(120000));
+        const QString said = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.contains(sheet + u':') || said.contains(sheet + QStringLiteral(" in ")), qPrintable(said));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), out, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(date), qPrintable(printed));
     }
 
     // --out naming the log, even with --overwrite, is refused and leaves the log whole: aimed

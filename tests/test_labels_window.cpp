@@ -219,7 +219,6 @@ private slots:
         control<QRadioButton>(w, "custom_sheet")->click();
         control<QCheckBox>(w, "write_sent")->click();
         const QString sent = tmp.filePath(QStringLiteral("sent.adi")), out = tmp.filePath(QStringLiteral("printed.pdf"));
-        w->setPrinterChooser([](QPrinter &, QWidget *) { return false; });
         control<QPushButton>(w, "print_dialog")->click();
         QVERIFY(control<QLabel>(w, "summary")->text().contains(QString::fromUtf8("Печать отменена")));
         QVERIFY(!QFile::exists(sent));
@@ -227,17 +226,12 @@ private slots:
         BatchContactsModel *m = w->contacts();
         QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
 
-        QPageSize offered;
-        w->setPrinterChooser([&](QPrinter &printer, QWidget *) {
-            offered = printer.pageLayout().pageSize();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(out);
-            return true;
-        });
+        prog.prompts.printToPdf = out;
         prog.prompts.files = {sent};
         control<QPushButton>(w, "print_dialog")->click();
         QVERIFY(prog.prompts.messages.empty());
-        QCOMPARE(offered.id(), QPageSize::A4);
+        QCOMPARE(prog.prompts.printDialogs, 2);
+        QCOMPARE(prog.prompts.printOffered.back().id(), QPageSize::A4);
         QVERIFY(isA4Portrait(out));
         QVERIFY(tool(QStringLiteral("pdftotext"), {out, QStringLiteral("-")}).contains(QStringLiteral("QQ4CD")));
         QCOMPARE(readAll(sent).count("<QSL_SENT:1>Y"), 6);

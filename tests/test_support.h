@@ -58,10 +58,22 @@ public:
     int printCopies = 1;
     int printDialogs = 0;
     std::optional<QPageSize> printPaper; // the paper chosen in the dialog; none: the printer's own
+    std::vector<PrintRequest> printRequests; // what each print dialog was opened with
+    std::vector<QPageSize> printOffered;     // the paper each opened on
+    bool printAsOffered = false;             // OK on the printer the dialog opened on (a real queue)
+    std::pair<int, int> printRange{0, 0};    // the sheets chosen (first, last); 0: all
 
-    bool setUpPrinter(QWidget *, QPrinter &printer) override
+    bool setUpPrinter(QWidget *, QPrinter &printer, const PrintRequest &request = {}) override
     {
         ++printDialogs;
+        printRequests.push_back(request);
+        printOffered.push_back(printer.pageLayout().pageSize());
+        if (printRange.first > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(printRange.first, printRange.second);
+        }
+        if (printAsOffered)
+            return true;
         if (printToPdf.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -345,10 +345,6 @@
         <translation>Leave out contacts whose QSL_SENT is Y (sent) or I (ignore); N, R, Q and none stay in.</translation>
     </message>
     <message>
-        <source>Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot;.</source>
-        <translation>The date on the card: DD.MM.YY (default), DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot;.</translation>
-    </message>
-    <message>
         <source>Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF.</source>
         <translation>Write the log&apos;s records of the contacts that got a card, every field kept, marked sent (QSL_SENT Y, QSLSDATE today), to this new ADIF file.</translation>
     </message>
@@ -399,10 +395,6 @@
     <message>
         <source>нет кодировщика %1</source>
         <translation>no %1 encoder</translation>
-    </message>
-    <message>
-        <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). С --labels: лист наклеек, его фирма и номер, как их называет база наклеек (&quot;Avery L7160&quot;), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах.</source>
-        <translation>Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label sheet, its brand and part as the label database names it (&quot;Avery L7160&quot;), or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres.</translation>
     </message>
     <message>
         <source>--labels не открывает файл проекта.</source>
@@ -475,10 +467,6 @@
     <message>
         <source>--%1 не сочетается с --labels.</source>
         <translation>--%1 does not go with --labels.</translation>
-    </message>
-    <message>
-        <source>--labels требует --sheet: лист наклеек (&quot;Avery L7160&quot;) или custom:....</source>
-        <translation>--labels needs --sheet, a label sheet (&quot;Avery L7160&quot;) or custom:....</translation>
     </message>
     <message>
         <source>--labels требует --out FILE.pdf.</source>
@@ -597,6 +585,14 @@
     <message>
         <source>лист уменьшен до %1 %, чтобы карточки целиком поместились на бумаге %2</source>
         <translation>sheet shrunk to %1 % so that the cards fit whole on %2 paper</translation>
+    </message>
+    <message>
+        <source>Дата на карточке: DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или &quot;DD MMM YYYY&quot; (по умолчанию DD.MM.YY по-русски, &quot;DD MMM YYYY&quot; на других языках).</source>
+        <translation>The date on the card: DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD or &quot;DD MMM YYYY&quot; (by default DD.MM.YY in Russian, &quot;DD MMM YYYY&quot; in other languages).</translation>
+    </message>
+    <message>
+        <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). С --labels: лист наклеек, его фирма и номер, как их называет база наклеек (&quot;Avery L7160&quot;), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах; без --sheet — лист бумаги вашей страны: Avery 5160 на Letter, Avery L7160 на A4.</source>
+        <translation>Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label sheet, its brand and part as the label database names it (&quot;Avery L7160&quot;), or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres; without --sheet, the sheet of your country&apos;s paper: Avery 5160 on Letter, Avery L7160 on A4.</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1211,13 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>PrintSheets</name>
+    <message>
+        <source>Печать: листов %1 (%2)</source>
+        <translation>Print: %1 sheet(s) (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>Дополнительно %1</source>
@@ -1431,16 +1434,16 @@ Replace it?</translation>
         <translation>in the file %1</translation>
     </message>
     <message>
-        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
-        <translation>No default printer was found. Set up a printer and print again.</translation>
-    </message>
-    <message>
         <source>Карточки QSL</source>
         <translation>QSL cards</translation>
     </message>
     <message>
         <source>на принтере %1</source>
         <translation>on the printer %1</translation>
+    </message>
+    <message>
+        <source>готовых карточек: %1</source>
+        <translation>pre-printed cards: %1</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1604,6 @@ Replace it?</translation>
         <translation>in the file %1</translation>
     </message>
     <message>
-        <source>Принтер по умолчанию не найден. Установите принтер и повторите печать.</source>
-        <translation>No default printer was found. Set up a printer and print again.</translation>
-    </message>
-    <message>
         <source>Карточки QSL</source>
         <translation>QSL cards</translation>
     </message>
@@ -1712,12 +1711,20 @@ Replace it?</translation>
         <source>Только отмеченные тексты и LOG, без фона и рамки, на карточку своего размера</source>
         <translation>Only the ticked texts and LOG, without background or frame, on a page the card&apos;s size</translation>
     </message>
+    <message>
+        <source>карточек: %1</source>
+        <translation>cards: %1</translation>
+    </message>
+    <message>
+        <source>Печать отменена: ничего не напечатано.</source>
+        <translation>Printing cancelled: nothing was printed.</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::ContactFilterBar</name>
     <message>
         <source>ДД.ММ.ГГГГ</source>
-        <translation>DD.MM.YYYY</translation>
+        <translation>DD MMM YYYY</translation>
     </message>
     <message>
         <source>Все</source>
@@ -1754,6 +1761,10 @@ Replace it?</translation>
     <message>
         <source>Позывной</source>
         <translation>Call sign</translation>
+    </message>
+    <message>
+        <source>Дата в любом виде: 05.01.2024, 05.01.24, 05 JAN 2024, 2024-01-05 или 20240105</source>
+        <translation>A date in any of these forms: 05 JAN 2024, 05.01.2024, 05.01.24, 2024-01-05 or 20240105</translation>
     </message>
 </context>
 <context>
@@ -1901,10 +1912,6 @@ Replace it?</translation>
         <translation>Pitch across × down</translation>
     </message>
     <message>
-        <source>Шаблонов базы не прочитано: %1 (пропущены)</source>
-        <translation>Database templates not read: %1 (skipped)</translation>
-    </message>
-    <message>
         <source>База листов наклеек не найдена в %1: её устанавливает пакет Debian glabels-data (sudo apt install glabels-data). Пока доступен только свой лист.</source>
         <translation>No label sheet database in %1: Debian&apos;s glabels-data package installs it (sudo apt install glabels-data). Until then only a custom sheet is offered.</translation>
     </message>
@@ -1931,6 +1938,10 @@ Replace it?</translation>
     <message>
         <source>Свой лист</source>
         <translation>Custom sheet</translation>
+    </message>
+    <message>
+        <source>Шаблонов базы не прочитано: %1 (пропущены): %2</source>
+        <translation>Database templates not read: %1 (skipped): %2</translation>
     </message>
 </context>
 <context>
@@ -2059,14 +2070,6 @@ Replace it?</translation>
         <translation>leave the route out</translation>
     </message>
     <message>
-        <source>Печать</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>На принтер по умолчанию</source>
-        <translation>To the default printer</translation>
-    </message>
-    <message>
         <source>Печать…</source>
         <translation>Print…</translation>
     </message>
@@ -2143,10 +2146,6 @@ Replace it?</translation>
         <translation>in the file %1</translation>
     </message>
     <message>
-        <source>Принтер по умолчанию не найден. Установите принтер или выберите его в «Печать…».</source>
-        <translation>No default printer was found. Install a printer or choose one in &quot;Print…&quot;.</translation>
-    </message>
-    <message>
         <source>на принтере %1</source>
         <translation>on the printer %1</translation>
     </message>
@@ -2185,6 +2184,10 @@ Replace it?</translation>
     <message>
         <source>Файл отправленных QSL %1 не записан: %2</source>
         <translation>The file of sent QSLs %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>наклеек: %1</source>
+        <translation>labels: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "cli/command_line_text.h"
 #include "cli/console.h"
+#include "cli/language.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
@@ -72,6 +73,13 @@ private:
 };
 } // namespace
 
+DateForm requestedDateForm(const QString &name)
+{
+    if (const std::optional<DateForm> named = dateFormFor(name); named && !name.isEmpty())
+        return *named;
+    return defaultDateForm(currentLanguage() == Language::Russian ? QLocale::Russian : QLocale::English);
+}
+
 void addCardsOptions(QCommandLineParser &parser)
 {
     const auto add = [&parser](const char *name, const char *description, const char *value = nullptr) {
@@ -87,7 +95,7 @@ void addCardsOptions(QCommandLineParser &parser)
     add("mode", QT_TRANSLATE_NOOP("CommandLine", "Только QSO этим видом связи (его MODE или SUBMODE: CW, SSB, FT8, FT4...)."), "MODE");
     add("call", QT_TRANSLATE_NOOP("CommandLine", "Только QSO, позывной которых содержит этот текст (в любом регистре)."), "TEXT");
     add("not-sent", QT_TRANSLATE_NOOP("CommandLine", "Пропустить QSO, у которых QSL_SENT равно Y (отправлена) или I (не отправлять); N, R, Q и пустое остаются."));
-    add("date-format", QT_TRANSLATE_NOOP("CommandLine", "Дата на карточке: DD.MM.YY (по умолчанию), DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\"."), "FORM");
+    add("date-format", QT_TRANSLATE_NOOP("CommandLine", "Дата на карточке: DD.MM.YY, DD.MM.YYYY, YYYY-MM-DD или \"DD MMM YYYY\" (по умолчанию DD.MM.YY по-русски, \"DD MMM YYYY\" на других языках)."), "FORM");
     add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF."), "FILE");
     add("via", QT_TRANSLATE_NOOP("CommandLine", "С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно)."), "B|D|E");
     add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
@@ -216,7 +224,7 @@ int runCardsCommand(const CardsRequest &r)
     plan.log = log.records;
     plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
                                design.second_row_on != 0);
-    plan.dateForm = *dateFormFor(r.dateForm);
+    plan.dateForm = requestedDateForm(r.dateForm);
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.

@@ -27,7 +27,7 @@ struct CardsRequest {
     QString mode;     // MODE or SUBMODE, any case
     QString call;     // a part of the call sign
     bool notSent = false;
-    QString dateForm = QStringLiteral("DD.MM.YY");
+    QString dateForm; // empty: the form of the program's language
     QString sentAdif;
     QString via;      // QSL_SENT_VIA: B, D, E or empty
     bool overwrite = false;
@@ -35,6 +35,8 @@ struct CardsRequest {
 
 // The options, for the program's one parser.
 void addCardsOptions(QCommandLineParser &parser);
+// The date form `name` (--date-format) names; none named: the one of the program's language.
+DateForm requestedDateForm(const QString &name);
 // Reads them after parsing; the error text for a value that is not understood, or empty.
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &request);
 

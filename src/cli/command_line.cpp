@@ -69,7 +69,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                    CommandLineText::tr("Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). "
                                                        "С --labels: лист наклеек, его фирма и номер, как их называет база наклеек "
                                                        "(\"Avery L7160\"), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] "
-                                                       "в миллиметрах."),
+                                                       "в миллиметрах; без --sheet — лист бумаги вашей страны: Avery 5160 на Letter, "
+                                                       "Avery L7160 на A4."),
                                    QStringLiteral("N"));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   CommandLineText::tr(

@@ -62,7 +62,7 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
     if (warnings)
         *warnings << offCardWarnings(card);
     const int dpi = *format == ExportFormat::Pdf ? kPdfResolution : r.dpi;
-    const Paper paper = r.paper.value_or(defaultPaper(QLocale().territory()));
+    const Paper paper = r.paper.value_or(usersPaper());
     int percent = 100;
     if (!r.cardsPerSheet.isEmpty() && *format == ExportFormat::Pdf) {
         // Paper that cannot hold every card whole is told before anything is written.
@@ -92,6 +92,11 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
         return named(r.file, exportErrorLine(out.error, out.detail));
     const WriteResult written = writeFileAtomically(r.file, out.bytes);
     return written.ok() ? QString() : named(r.file, writeFailureLine(written));
+}
+
+Paper usersPaper()
+{
+    return paperForLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_PAPER"), qEnvironmentVariable("LANG"));
 }
 
 } // namespace veltrano

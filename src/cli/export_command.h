@@ -36,5 +36,7 @@ QString runExport(const ExportRequest &request, QStringList *warnings = nullptr)
 
 // A failed write's reason as the command line words it.
 QString writeFailureLine(const WriteResult &result);
+// The paper of the user's locale (LC_ALL, LC_PAPER, LANG), where the command line names none.
+Paper usersPaper();
 
 } // namespace veltrano

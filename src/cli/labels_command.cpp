@@ -102,9 +102,8 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
             return CommandLineText::tr("--%1 не сочетается с --labels.").arg(QLatin1String(name));
     r.cards.log = value("labels");
     r.cards.out = value("out");
+    // No --sheet: the sheet of the user's paper, chosen when the command runs.
     r.sheet = value("sheet").trimmed();
-    if (r.sheet.isEmpty())
-        return CommandLineText::tr("--labels требует --sheet: лист наклеек (\"Avery L7160\") или custom:....");
     if (r.cards.out.isEmpty())
         return CommandLineText::tr("--labels требует --out FILE.pdf.");
     const auto whole = [&](const char *name, int low, int high, int &into) -> QString {
@@ -139,8 +138,11 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
     return readContactChoices(parser, r.cards);
 }
 
-int runLabelsCommand(const LabelsRequest &r)
+int runLabelsCommand(const LabelsRequest &asked)
 {
+    LabelsRequest r = asked;
+    if (r.sheet.isEmpty())
+        r.sheet = defaultLabelSheetName(usersPaper());
     // The sheet first: a name that is not there needs no log read.
     LabelSheet sheet;
     if (r.sheet.startsWith(QStringLiteral("custom:"), Qt::CaseInsensitive)) {
@@ -211,7 +213,7 @@ int runLabelsCommand(const LabelsRequest &r)
     o.sort = r.byCall ? LabelSort::ByCall : LabelSort::LogOrder;
     o.ask = r.qsl == u"pse" ? QslAsk::Pse : r.qsl == u"tnx" ? QslAsk::Tnx : QslAsk::FromLog;
     o.mhz = r.mhz;
-    o.dateForm = *dateFormFor(c.dateForm);
+    o.dateForm = requestedDateForm(c.dateForm);
     o.ownCall = r.myCall;
     const QVector<LabelData> labels = makeLabels(log.records, chosen, o);
 

@@ -62,6 +62,11 @@ std::optional<DateForm> dateFormFor(const QString &name)
     return std::nullopt;
 }
 
+DateForm defaultDateForm(QLocale::Language language)
+{
+    return language == QLocale::Russian ? DateForm::DdMmYy : DateForm::DdMonYyyy;
+}
+
 QString bandOfFrequency(double mhz)
 {
     for (const BandRange &b : kBands)

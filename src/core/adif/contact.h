@@ -5,6 +5,7 @@
 // outputs cannot drift apart; `record` names the log's record for what writes it back.
 #include "core/adif/adif_reader.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,9 @@ enum class DateForm { DdMmYy, DdMmYyyy, Iso, DdMonYyyy };
 // The forms as the windows and --date-format name them, in DateForm order.
 inline constexpr const char *kDateFormNames[] = {"DD.MM.YY", "DD.MM.YYYY", "YYYY-MM-DD", "DD MMM YYYY"};
 std::optional<DateForm> dateFormFor(const QString &name);
+// The form a user gets until choosing one: DD.MM.YY in Russian, as the card has always had;
+// otherwise DD MMM YYYY, which no country reads with day and month swapped.
+DateForm defaultDateForm(QLocale::Language language);
 
 struct Contact {
     qsizetype record = -1;

@@ -3,6 +3,7 @@
 #include "core/render/contact_card.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -47,13 +48,26 @@ bool contactMatches(const QsoList &log, qsizetype i, const ContactFilter &f)
 
 std::optional<QString> parseDateBound(const QString &text)
 {
-    const QString t = text.trimmed();
+    const QString t = text.simplified();
     if (t.isEmpty())
         return QString();
     for (const char *format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "yyyyMMdd"}) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(format));
         if (d.isValid())
             return d.toString(QStringLiteral("yyyyMMdd"));
+    }
+    // "05 JAN 2024", as the cards print it in English whatever the system's language; any case.
+    static const QRegularExpression dayMonthYear(QStringLiteral("^(\\d{1,2})[ -]([A-Za-z]{3})[ -](\\d{4})$"));
+    if (const QRegularExpressionMatch m = dayMonthYear.match(t); m.hasMatch()) {
+        static constexpr const char *kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        const QString month = m.captured(2).toUpper();
+        for (int k = 0; k < 12; ++k) {
+            const QDate d(m.captured(3).toInt(), k + 1, m.captured(1).toInt());
+            if (month == QLatin1String(kMonths[k]))
+                return d.isValid() ? std::optional<QString>(d.toString(QStringLiteral("yyyyMMdd"))) : std::nullopt;
+        }
+        return std::nullopt;
     }
     // Two-digit years as the list shows them: 31.01.24 is 2024 (QDate would read 1924).
     for (const char *format : {"dd.MM.yy", "d.M.yy"}) {

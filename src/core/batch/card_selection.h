@@ -30,8 +30,8 @@ struct ContactFilter {
 // QSL_SENT is Y.
 bool qslSent(const QsoList &log, qsizetype i);
 bool contactMatches(const QsoList &log, qsizetype i, const ContactFilter &filter);
-// A date typed by the user, DD.MM.YYYY, DD.MM.YY (as the list shows dates), YYYY-MM-DD or
-// YYYYMMDD, as YYYYMMDD; empty text gives empty, text that is no date gives nothing.
+// A date typed by the user in any form the program shows dates: DD.MM.YYYY, DD.MM.YY,
+// YYYY-MM-DD, "DD MMM YYYY" (English months, any case), or YYYYMMDD, as YYYYMMDD; empty text gives empty, text that is no date gives nothing.
 std::optional<QString> parseDateBound(const QString &text);
 
 // One card: one contact, or two of the same call sign and the same QSL route (the card's two

@@ -31,6 +31,24 @@ Paper defaultPaper(QLocale::Territory territory)
     return std::find(std::begin(letter), std::end(letter), territory) != std::end(letter) ? Paper::Letter : Paper::A4;
 }
 
+Paper paperForLocale(const QString &lcAll, const QString &lcPaper, const QString &lang)
+{
+    for (const QString &name : {lcAll, lcPaper, lang}) {
+        if (name.isEmpty())
+            continue;
+        // "en_US.UTF-8@euro": the language and country are all that tells the paper.
+        const QString bare = name.section(u'.', 0, 0).section(u'@', 0, 0);
+        const QLocale locale(bare);
+        return bare.contains(u'_') && locale.language() != QLocale::C ? defaultPaper(locale.territory()) : Paper::A4;
+    }
+    return Paper::A4;
+}
+
+QString defaultLabelSheetName(Paper paper)
+{
+    return paper == Paper::Letter ? QStringLiteral("Avery 5160") : QStringLiteral("Avery L7160");
+}
+
 SheetFit fitSheet(QSizeF printablePt, int cards)
 {
     SheetFit fit;

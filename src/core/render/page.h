@@ -27,6 +27,12 @@ enum class Paper { A4, Letter };
 // Letter where the country's paper is Letter (the United States, Canada, Mexico, and the other
 // countries of the Americas that use it, and the Philippines); A4 everywhere else.
 Paper defaultPaper(QLocale::Territory territory);
+// The user's paper from the locale variables as the C library weighs them for paper: LC_ALL,
+// else LC_PAPER, else LANG ("ru_RU.UTF-8" with LC_PAPER "en_US.UTF-8" is Letter). The caller
+// reads the environment; a locale that names no country (C, POSIX, empty) is A4.
+Paper paperForLocale(const QString &lcAll, const QString &lcPaper, const QString &lang);
+// The label sheet of that paper most used for QSL labels: Avery 5160 on Letter, L7160 on A4.
+QString defaultLabelSheetName(Paper paper);
 QPageSize pageSizeOf(Paper paper);
 // Where a printer's printable area starts on the paper when nothing else is known: 10 points
 // from each edge, the margin Qt gives a printer that names none. A sheet PDF places its sheet

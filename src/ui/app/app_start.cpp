@@ -194,7 +194,7 @@ int runVeltrano(int argc, char **argv)
 
     QApplication app(argc, argv);
     setAppIdentity();
-    speakUsersLanguage(QCoreApplication::arguments());
+    const Language language = speakUsersLanguage(QCoreApplication::arguments());
     const CommandLine cl = parseCommandLine(QCoreApplication::arguments());
     if (!cl.error.isEmpty()) {
         print(stderr, QStringLiteral("veltrano: %1\n").arg(cl.error));
@@ -206,7 +206,8 @@ int runVeltrano(int argc, char **argv)
     }
     if (cl.isCommand())
         return runCommand(cl);
-    AppContext ctx = chooseFolders(QCoreApplication::applicationDirPath());
+    AppContext ctx = withCountryDefaults(chooseFolders(QCoreApplication::applicationDirPath()),
+                                         language == Language::Russian ? QLocale::Russian : QLocale::English);
     if (cl.version) {
         print(stdout, versionText(ctx));
         return 0;

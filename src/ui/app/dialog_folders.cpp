@@ -117,6 +117,9 @@ std::optional<QColor> DialogFolders::colour(QWidget *parent, const QColor &initi
     return m_inner->colour(parent, initial);
 }
 
-bool DialogFolders::setUpPrinter(QWidget *parent, QPrinter &printer) { return m_inner->setUpPrinter(parent, printer); }
+bool DialogFolders::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request)
+{
+    return m_inner->setUpPrinter(parent, printer, request);
+}
 
 } // namespace veltrano

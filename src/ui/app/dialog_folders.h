@@ -24,7 +24,7 @@ public:
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
-    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request = {}) override;
 
     // The folder remembered for a kind, empty before any.
     QString lastFolder(FileKind kind) const;

@@ -3,6 +3,7 @@
 #include "core/render/page.h"
 #include "ui/common/history_keys.h"
 #include "ui/common/prompts.h"
+#include "ui/batch/print_sheets.h"
 #include "ui/output/printer_calibration.h"
 #include "ui/output/printer_offsets.h"
 
@@ -127,7 +128,7 @@ std::optional<QSizeF> BackSideControls::cardMm(QString *error) const
     return mm;
 }
 
-std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &plan)
+std::optional<BackSideControls::Job> BackSideControls::prepare(BatchPlan &plan)
 {
     Prompts &ask = *m_ctx.prompts;
     const QString title = tr("На готовых карточках");
@@ -170,19 +171,17 @@ std::optional<BackSideControls::Job> BackSideControls::prepare(const BatchPlan &
                        return writeBackSidePdf(p, ticked, card, path, progress);
                    }};
     }
+    // Either printer goes through the print dialog, which states the cards: one click never
+    // prints a whole log unasked. The default printer is where the dialog opens for both.
     std::shared_ptr<QPrinter> printer;
-    if (target == Target::DefaultPrinter) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            tell(tr("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
-            return std::nullopt;
-        }
-        printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        if (!ask.setUpPrinter(this, *printer))
-            return std::nullopt;
-    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    printer = target == Target::DefaultPrinter && !info.isNull() ? std::make_shared<QPrinter>(info, QPrinter::HighResolution)
+                                                                 : std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const int cards = int(plan.cards.size());
+    const std::optional<SheetRange> range = askPrintSheets(this, ask, *printer, cards, tr("готовых карточек: %1").arg(cards));
+    if (!range)
+        return std::nullopt;
+    plan.cards = plan.cards.mid(range->first - 1, range->count());
     printer->setDocName(tr("Карточки QSL"));
     // A file printed from the print dialog is no paper in a printer: it takes no offsets.
     const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;

@@ -1,8 +1,9 @@
 #pragma once
 // The cards-from-log window's output "На готовых карточках": the card's size, the tick list of
 // what to print onto the pre-printed cards (the card's texts as the main window names them, the
-// log's fields, the log's ruling), where to (the default printer, one chosen in the print
-// dialog, or one PDF file), and the printer's calibration. It readies the run; the window runs it.
+// log's fields, the log's ruling), where to (a printer through the print dialog, which opens on
+// the default printer and states the cards, or one PDF file), and the printer's calibration. It
+// readies the run; the window runs it.
 #include "core/batch/card_batch.h"
 #include "ui/common/app_context.h"
 
@@ -29,8 +30,9 @@ public:
     };
     // Checks the choices against the plan's design and asks what it must (the file, the printer,
     // whether to print texts that run off a small card). Nothing when a choice is wrong (the
-    // user was told) or the user cancelled.
-    std::optional<Job> prepare(const BatchPlan &plan);
+    // user was told) or the user cancelled. A printer's sheets chosen in the print dialog leave
+    // only their cards in `plan`.
+    std::optional<Job> prepare(BatchPlan &plan);
 
     BackSideParts parts() const;
     void setParts(const BackSideParts &parts);

@@ -45,7 +45,7 @@ QVariant BatchContactsModel::data(const QModelIndex &index, int role) const
         return m_log.field(i, QsoField::QslSent, kCell);
     }
     // The list shows the contact as the cards print it.
-    const Contact c = contactOf(m_log, i, DateForm::DdMmYy, kCell);
+    const Contact c = contactOf(m_log, i, m_dateForm, kCell);
     switch (column) {
     case 0: return c.call;
     case 1: return c.date;
@@ -100,6 +100,15 @@ void BatchContactsModel::markSent(const QVector<qsizetype> &contacts)
         m_sentNow[std::size_t(i)] = 1;
     if (rowCount() > 0)
         emit dataChanged(index(0, 6), index(rowCount() - 1, 6), {Qt::DisplayRole});
+}
+
+void BatchContactsModel::setDateForm(DateForm form)
+{
+    if (form == m_dateForm)
+        return;
+    m_dateForm = form;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
 }
 
 void BatchContactsModel::setFilter(const ContactFilter &filter)

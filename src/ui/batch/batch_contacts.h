@@ -25,6 +25,8 @@ public:
 
     const QsoList &log() const { return m_log; }
     void setFilter(const ContactFilter &filter);
+    // The form the list writes dates in: the one the cards or labels print.
+    void setDateForm(DateForm form);
     void checkShown(bool checked);
     // The log indices of the contacts shown and checked, in log order.
     QVector<qsizetype> chosen() const;
@@ -44,6 +46,7 @@ private:
     QsoList m_log;
     std::vector<char> m_checked;
     std::vector<char> m_sentNow;
+    DateForm m_dateForm = DateForm::DdMmYy;
     QVector<qsizetype> m_shown;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/batch/batch_window.h"
 
 #include "ui/output/sheet_printer.h"
+#include "ui/batch/print_sheets.h"
 #include "ui/common/window_helpers.h"
 
 #include "ui/output/export_dialogs.h"
@@ -134,6 +135,11 @@ void BatchWindow::buildControls(const AdifResult &log)
     m_dateForm = named(new QComboBox, "date_format");
     for (const char *form : kDateFormNames)
         m_dateForm->addItem(QString::fromLatin1(form));
+    // The form of the user's language until the user picks one; the list shows dates in it too.
+    m_dateForm->setCurrentIndex(int(m_ctx.dateForm));
+    m_model->setDateForm(m_ctx.dateForm);
+    connect(m_dateForm, &QComboBox::currentIndexChanged, m_model,
+            [this](int form) { m_model->setDateForm(DateForm(std::max(0, form))); });
     m_dateForm->setToolTip(tr("Как дата QSO пишется на карточке"));
     auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
     const bool twoRows = m_design && m_design().project.second_row_on;
@@ -435,15 +441,23 @@ void BatchWindow::run()
         where = job->where;
         work = [plan, job = std::move(*job)](const BatchProgress &p) { return job.work(*plan, p); };
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            tell(tr("Принтер по умолчанию не найден. Установите принтер и повторите печать."));
-            return;
-        }
-        auto printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+        // The print dialog first, stating the sheets: one click never sends a whole log to
+        // whatever printer is the default. The user's paper until the dialog says otherwise.
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setPageSize(pageSizeOf(m_ctx.paper));
         printer->setPageOrientation(QPageLayout::Landscape);
         printer->setDocName(tr("Карточки QSL"));
-        int perSheet = m_perSheet->currentText().toInt();
+        const int asked = std::max(1, m_perSheet->currentText().toInt());
+        const int cards = int(plan->cards.size());
+        const std::optional<SheetRange> range =
+            askPrintSheets(this, ask, *printer, (cards + asked - 1) / asked, tr("карточек: %1").arg(cards));
+        if (!range) {
+            m_summary->setText(tr("Печать отменена: ничего не напечатано."));
+            return;
+        }
+        // The cards of the sheets chosen, as the dialog counted them.
+        plan->cards = plan->cards.mid(qsizetype(range->first - 1) * asked, qsizetype(range->count()) * asked);
+        int perSheet = asked;
         // A paper that cannot hold the sheet's cards whole is asked about before printing.
         int percent = 100;
         const SheetFit fit = fitSheet(printer->pageLayout().paintRect(QPageLayout::Point).size(), perSheet);
@@ -454,10 +468,13 @@ void BatchWindow::run()
             perSheet = choice->cards;
             percent = choice->percent;
         }
-        where = tr("на принтере %1").arg(info.printerName());
+        where = printer->outputFormat() == QPrinter::PdfFormat
+                    ? tr("в файле %1").arg(QDir::toNativeSeparators(printer->outputFileName()))
+                    : tr("на принтере %1").arg(printer->printerName());
         work = [plan, printer, perSheet, percent](const BatchProgress &p) {
-            // Each sheet placed on the paper as "Печать" places it.
-            PageWriter pages(*printer, printer->resolution());
+            // Each sheet placed on the paper as "Печать" places it, in the orientation the
+            // dialog left.
+            PageWriter pages(*printer, printer->resolution(), false);
             pages.scaleSheet(percent);
             BatchResult r;
             if (pages.begin() != PageError::None) {

@@ -16,7 +16,9 @@ ContactFilterBar::ContactFilterBar(const QStringList &bands, const QStringList &
     m_since = named(new QLineEdit, "date_from");
     m_until = named(new QLineEdit, "date_to");
     for (QLineEdit *e : {m_since, m_until}) {
+        // The form the language's cards print dates in; every form the program shows is read.
         e->setPlaceholderText(tr("ДД.ММ.ГГГГ"));
+        e->setToolTip(tr("Дата в любом виде: 05.01.2024, 05.01.24, 05 JAN 2024, 2024-01-05 или 20240105"));
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(e->placeholderText()) + 16);
     }
     m_band = named(new QComboBox, "band");

@@ -2,6 +2,9 @@
 // What every window needs from start-up: where the program keeps its files, and the prompts.
 // Start-up chooses it once (app_start.h) and hands it down by value, so a test can point it at
 // any folder.
+#include "core/adif/contact.h"
+#include "core/render/page.h"
+
 #include <QString>
 
 namespace veltrano {
@@ -21,9 +24,17 @@ struct AppContext {
     // The per-user settings file that keeps the recent projects and the dialogs' folders
     // between runs; empty: they are kept for the run only.
     QString userSettingsFile = {};
+    // What the user's country expects until the user chooses (countryDefaults): the date form
+    // of the program's language, the paper of the locale.
+    DateForm dateForm = DateForm::DdMmYy;
+    Paper paper = Paper::A4;
 
     QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
     QString sheetFolder() const { return cacheDir.isEmpty() ? programDir : cacheDir; }
 };
+
+// `ctx` with the defaults of the user's country: the date form of `language` (the program's),
+// the paper from the environment's locale (LC_ALL, LC_PAPER, LANG).
+AppContext withCountryDefaults(AppContext ctx, QLocale::Language language);
 
 } // namespace veltrano

@@ -33,6 +33,13 @@ struct SavedFile {
     int filter = 0;
 };
 
+// What a print job asks the dialog: its title (which states the sheets to print), and the
+// number of sheets, which the dialog's page range chooses from; 0: no range to choose.
+struct PrintRequest {
+    QString title;
+    int sheets = 0;
+};
+
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel };
 enum class Answer { Yes, No, Cancel };
@@ -64,10 +71,11 @@ public:
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) = 0;
     // Opens at `initial`, the colour the element has now.
     virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
-    // The print dialog (printer, copies, paper, orientation) on `printer`; false when cancelled.
-    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer)
+    // The print dialog (printer, copies, paper, orientation, and a page range where the job has
+    // pages to choose from) on `printer`; false when cancelled.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request = {})
     {
-        (void)parent, (void)printer;
+        (void)parent, (void)printer, (void)request;
         return false;
     }
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
@@ -91,7 +99,7 @@ public:
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &title) override;
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
-    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request = {}) override;
 };
 
 // "Desc (*.a)|*.a|All|*.*" as a Qt name filter list.

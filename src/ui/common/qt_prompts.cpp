@@ -197,9 +197,15 @@ std::optional<QColor> QtPrompts::colour(QWidget *parent, const QColor &initial)
     return c;
 }
 
-bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer)
+bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request)
 {
     QPrintDialog dlg(&printer, parent);
+    if (!request.title.isEmpty())
+        dlg.setWindowTitle(request.title);
+    if (request.sheets > 0) {
+        dlg.setMinMax(1, request.sheets);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, request.sheets > 1);
+    }
     return dlg.exec() == QDialog::Accepted;
 }
 

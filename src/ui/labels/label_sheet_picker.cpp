@@ -55,8 +55,8 @@ QString customSheetProblemText(const SheetCheck &c)
     return {};
 }
 
-LabelSheetPicker::LabelSheetPicker(LabelDatabase database, QString databaseFolder, QWidget *parent)
-    : QWidget(parent), m_db(std::move(database)), m_folder(std::move(databaseFolder))
+LabelSheetPicker::LabelSheetPicker(LabelDatabase database, QString databaseFolder, QString defaultSheet, QWidget *parent)
+    : QWidget(parent), m_db(std::move(database)), m_folder(std::move(databaseFolder)), m_defaultSheet(std::move(defaultSheet))
 {
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -124,8 +124,16 @@ LabelSheetPicker::LabelSheetPicker(LabelDatabase database, QString databaseFolde
     if (hasDatabase()) {
         m_fromDatabase->setChecked(true);
         if (!m_db.notes.isEmpty()) {
-            auto *notes = named(new QLabel(tr("Шаблонов базы не прочитано: %1 (пропущены)").arg(m_db.notes.size())),
+            // Which template and why, so the user can mend the file or report it: the first few
+            // here, up to thirty in the tooltip.
+            constexpr qsizetype kShown = 2;
+            QString which = m_db.notes.mid(0, kShown).join(QStringLiteral("; "));
+            if (m_db.notes.size() > kShown)
+                which += QStringLiteral("; …");
+            auto *notes = named(new QLabel(tr("Шаблонов базы не прочитано: %1 (пропущены): %2").arg(m_db.notes.size()).arg(which)),
                                 "database_notes");
+            notes->setWordWrap(true);
+            notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
             notes->setToolTip(m_db.notes.mid(0, 30).join(u'\n'));
             top->addWidget(notes);
         }
@@ -253,8 +261,8 @@ void LabelSheetPicker::restore(QSettings &s)
         box->setValue(number(key, fallback));
     m_columns->setValue(s.value(QStringLiteral("columns"), d.columns).toInt());
     m_rows->setValue(s.value(QStringLiteral("rows"), d.rows).toInt());
-    // The first time, the sheet most used for QSL labels, where the database has it.
-    const QString name = s.value(QStringLiteral("sheet"), QStringLiteral("Avery L7160")).toString();
+    // The first time, the sheet most used for QSL labels on the user's paper, where the database has it.
+    const QString name = s.value(QStringLiteral("sheet"), m_defaultSheet).toString();
     m_search->setText(s.value(QStringLiteral("sheet_search"), m_db.find(name) ? name : QString()).toString());
     for (int i = 0; i < m_list->count(); ++i)
         if (m_list->item(i)->data(Qt::UserRole + 1).toString() == name)

@@ -22,7 +22,9 @@ namespace veltrano {
 class LabelSheetPicker : public QWidget {
     Q_OBJECT
 public:
-    LabelSheetPicker(LabelDatabase database, QString databaseFolder, QWidget *parent = nullptr);
+    // `defaultSheet`: the sheet shown until the user picks one (the one of the user's paper).
+    LabelSheetPicker(LabelDatabase database, QString databaseFolder, QString defaultSheet = QStringLiteral("Avery L7160"),
+                     QWidget *parent = nullptr);
 
     // The chosen sheet, or none with `problem` saying why in the user's words.
     std::optional<LabelSheet> sheet(QString *problem = nullptr) const;
@@ -41,6 +43,7 @@ private:
 
     LabelDatabase m_db;
     QString m_folder;
+    QString m_defaultSheet;
     QRadioButton *m_fromDatabase = nullptr;
     QRadioButton *m_custom = nullptr;
     QLineEdit *m_search = nullptr;

@@ -1,11 +1,12 @@
-// The labels going out: to the default printer, a printer chosen in the print dialog, or one
-// PDF; then the sent-ADIF and the summary.
+// The labels going out: to a printer through the print dialog (the sheets it prints stated and
+// chosen there), or one PDF; then the sent-ADIF and the summary.
 #include "ui/labels/labels_window.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/files/save_file.h"
 #include "core/render/label_pages.h"
 #include "ui/batch/batch_contacts.h"
+#include "ui/batch/print_sheets.h"
 #include "ui/common/prompts.h"
 #include "ui/common/write_errors.h"
 #include "ui/output/printer_offsets.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace veltrano {
 
@@ -66,38 +66,51 @@ void LabelsWindow::saveAsPdf()
     done(*job, tr("в файле %1").arg(native(QFileInfo(path).absoluteFilePath())));
 }
 
-void LabelsWindow::printToDefault()
-{
-    std::optional<Job> job = prepare();
-    if (!job)
-        return;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return fail(tr("Принтер по умолчанию не найден. Установите принтер или выберите его в «Печать…»."));
-    if (!askSentPath())
-        return;
-    QPrinter printer(info, QPrinter::HighResolution);
-    print(printer, *job, tr("на принтере %1").arg(info.printerName()));
-}
-
 void LabelsWindow::printWithDialog()
 {
     std::optional<Job> job = prepare();
     if (!job)
         return;
+    // The dialog states the sheets and opens on the default printer and the sheet's paper.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(paperOf(job->sheet));
-    if (!m_choosePrinter(printer, this)) {
+    const std::optional<SheetRange> range =
+        askPrintSheets(this, *m_ctx.prompts, printer, job->pages, tr("наклеек: %1").arg(job->labels.size()));
+    if (!range) {
         m_summary->setStyleSheet(QString());
         m_summary->setText(tr("Печать отменена: наклейки не напечатаны, ничего не отмечено отправленным."));
         return;
     }
+    keepSheets(*job, *range);
     if (!askSentPath())
         return;
     const QString where = printer.outputFormat() == QPrinter::PdfFormat
                               ? tr("в файле %1").arg(native(printer.outputFileName()))
                               : tr("на принтере %1").arg(printer.printerName());
     print(printer, *job, where);
+}
+
+void LabelsWindow::keepSheets(Job &job, SheetRange range)
+{
+    if (range.first == 1 && range.last >= job.pages)
+        return;
+    const QVector<LabelPlacement> places = placeLabels(job.sheet, job.labels.size(), job.start);
+    Job kept = job;
+    kept.labels.clear();
+    kept.contacts.clear();
+    kept.perLabel.clear();
+    for (qsizetype i = 0; i < job.labels.size(); ++i) {
+        const int sheet = places[i].page + 1;
+        if (sheet < range.first || sheet > range.last)
+            continue;
+        kept.labels.append(job.labels[i]);
+        kept.perLabel.append(job.perLabel[i]);
+        kept.contacts += job.perLabel[i];
+    }
+    // A later sheet is a whole one; only the first keeps the partly used sheet's start.
+    kept.start = range.first == 1 ? job.start : 1;
+    kept.pages = range.count();
+    job = kept;
 }
 
 void LabelsWindow::print(QPrinter &printer, const Job &job, const QString &where)

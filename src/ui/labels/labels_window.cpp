@@ -63,9 +63,8 @@ LabelsWindow::LabelsWindow(const AdifResult &log, QString logPath, QString ownCa
     setObjectName(QStringLiteral("FormLabels"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Наклейки по логу — ") + QFileInfo(m_logPath).fileName());
-    m_choosePrinter = [this](QPrinter &printer, QWidget *parent) { return m_ctx.prompts->setUpPrinter(parent, printer); };
     m_model = new BatchContactsModel(log.records, this);
-    m_sheet = new LabelSheetPicker(labelDatabaseIn(databaseFolder), databaseFolder);
+    m_sheet = new LabelSheetPicker(labelDatabaseIn(databaseFolder), databaseFolder, defaultLabelSheetName(m_ctx.paper));
     m_sheet->setObjectName(QStringLiteral("sheet"));
     buildControls(log);
     restoreChoices();
@@ -162,6 +161,11 @@ QWidget *LabelsWindow::buildLabelChoices()
     m_dateForm = named(new QComboBox, "date_format");
     for (const char *form : kDateFormNames)
         m_dateForm->addItem(QString::fromLatin1(form));
+    // The form of the user's language until the user picks one; the list shows dates in it too.
+    m_dateForm->setCurrentIndex(int(m_ctx.dateForm));
+    m_model->setDateForm(m_ctx.dateForm);
+    connect(m_dateForm, &QComboBox::currentIndexChanged, m_model,
+            [this](int form) { m_model->setDateForm(DateForm(std::max(0, form))); });
     m_myCall = named(new QLineEdit, "my_call");
     m_myCall->setPlaceholderText(tr("ваш позывной"));
     m_face = named(new QFontComboBox, "face");
@@ -209,14 +213,11 @@ QWidget *LabelsWindow::buildOutput()
     sentRow->addWidget(m_via);
     layout->addLayout(sentRow);
     auto *buttons = new QHBoxLayout;
-    auto *print = named(new QPushButton(tr("Печать")), "print");
-    print->setToolTip(tr("На принтер по умолчанию"));
     auto *printDialog = named(new QPushButton(tr("Печать…")), "print_dialog");
     printDialog->setToolTip(tr("Выбрать принтер и его настройки"));
     auto *pdf = named(new QPushButton(tr("В PDF…")), "save_pdf");
     pdf->setToolTip(tr("Один файл PDF размером с лист наклеек"));
     auto *close = named(new QPushButton(tr("Закрыть")), "close");
-    buttons->addWidget(print);
     buttons->addWidget(printDialog);
     buttons->addWidget(pdf);
     buttons->addStretch(1);
@@ -229,14 +230,13 @@ QWidget *LabelsWindow::buildOutput()
     m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 3);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_summary);
-    m_outputs = {print, printDialog, pdf};
+    m_outputs = {printDialog, pdf};
     if (!m_unusable.isEmpty()) {
         m_summary->setText(tr("Наклейки по этому файлу сделать нельзя: %1.").arg(m_unusable));
         m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
         for (QWidget *w : m_outputs)
             w->setEnabled(false);
     }
-    connect(print, &QPushButton::clicked, this, &LabelsWindow::printToDefault);
     connect(printDialog, &QPushButton::clicked, this, &LabelsWindow::printWithDialog);
     connect(pdf, &QPushButton::clicked, this, &LabelsWindow::saveAsPdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -303,7 +303,8 @@ std::optional<LabelsWindow::Job> LabelsWindow::prepare()
     job.sheet = *sheet;
     const LabelOptions o = options();
     job.labels = makeLabels(m_model->log(), chosen, o);
-    for (const QVector<qsizetype> &l : labelContacts(m_model->log(), chosen, o))
+    job.perLabel = labelContacts(m_model->log(), chosen, o);
+    for (const QVector<qsizetype> &l : job.perLabel)
         job.contacts += l;
     job.start = m_start->value();
     job.face = o.face;

@@ -3,12 +3,13 @@
 // The same filters and check boxes as the cards from a log; per contact or per call with up to N
 // contacts on a label, in the log's order or by call; PSE or TNX QSL; the sheet from the label
 // database or typed in; starting at any label of a partly used sheet. The pages are previewed
-// as they change, and go to the default printer, a printer chosen in the print dialog (each with
-// its calibration offsets) or one PDF at the sheet's real size. The sent-ADIF is written only
+// as they change, and go to a printer chosen in the print dialog, which states the sheets (with
+// the printer's calibration offsets), or one PDF at the sheet's real size. The sent-ADIF is written only
 // once the labels went out, for exactly their contacts.
 #include "core/adif/adif_reader.h"
 #include "core/batch/label_selection.h"
 #include "core/render/label_sheet.h"
+#include "ui/batch/print_sheets.h"
 #include "ui/common/app_context.h"
 
 #include <QWidget>
@@ -46,12 +47,7 @@ public:
     BatchContactsModel *contacts() const { return m_model; }
     LabelsPreview *preview() const { return m_preview; }
 
-    // The print dialog; true when the user chose a printer. Tests put their own in its place.
-    using PrinterChooser = std::function<bool(QPrinter &, QWidget *)>;
-    void setPrinterChooser(PrinterChooser choose) { m_choosePrinter = std::move(choose); }
-
-    void printToDefault(); // "Печать"
-    void printWithDialog(); // "Печать…"
+    void printWithDialog(); // "Печать…": the print dialog, then the printer chosen
     void saveAsPdf();       // "В PDF…"
 
 protected:
@@ -63,6 +59,7 @@ private:
         LabelSheet sheet;
         QVector<LabelData> labels;
         QVector<qsizetype> contacts; // behind the labels, for the sent-ADIF
+        QVector<QVector<qsizetype>> perLabel; // the same, label by label
         int start = 1;
         QString face;
         int pages = 0;
@@ -77,6 +74,8 @@ private:
     std::optional<Job> prepare();
     // Asks where the sent-ADIF goes when asked for; false when the user cancelled or chose the log.
     bool askSentPath();
+    // Only the labels on the sheets chosen in the print dialog, and their contacts.
+    void keepSheets(Job &job, SheetRange range);
     void print(QPrinter &printer, const Job &job, const QString &where);
     // After the labels went out: the sent-ADIF, the list marked, the summary.
     void done(const Job &job, const QString &where);
@@ -86,7 +85,6 @@ private:
 
     QString m_logPath;
     AppContext m_ctx;
-    PrinterChooser m_choosePrinter;
     int m_skippedInLog = 0;
     QString m_unusable;
     QString m_sentPath;

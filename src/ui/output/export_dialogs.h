@@ -30,7 +30,7 @@ private:
     ExportFormat m_format = ExportFormat::Png;
     int m_dpi = kDefaultExportDpi;
     // The sheet's PDF: the paper of the user's country until they choose.
-    Paper m_paper = defaultPaper(QLocale().territory());
+    Paper m_paper = m_ctx.paper;
 };
 
 } // namespace veltrano
