@@ -598,6 +598,10 @@
         <source>лист уменьшен до %1 %, чтобы карточки целиком поместились на бумаге %2</source>
         <translation>sheet shrunk to %1 % so that the cards fit whole on %2 paper</translation>
     </message>
+    <message>
+        <source>файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.</source>
+        <translation>settings file %1 not read (%2): this run's settings will not be kept.</translation>
+    </message>
 </context>
 <context>
     <name>ElementTable</name>
@@ -1169,6 +1173,41 @@ Replace it?</translation>
     <message>
         <source>Пропущено записей: %1</source>
         <translation>Records skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>канал FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>это не файл (%1)</source>
+        <translation>not a file (%1)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (%1 МБ)</source>
+        <translation>file too large (%1 MB)</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2513,10 @@ Save the project?</translation>
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
