@@ -312,14 +312,18 @@ void AdifTest::fileWithoutContactsSaysSo()
 
 void AdifTest::longFieldCostsTheListLittle()
 {
-    // A 4 MB call: the list shows its beginning (the column elides it anyway) instead of laying
-    // out all of it; the row taken still holds the whole call.
+    // A 60 KB call, near the longest field a record may hold: the list shows its beginning (the
+    // column elides it anyway) instead of laying out all of it; the row taken still holds the
+    // whole call. A field longer than any logger writes skips its record, and the list says so.
     Program prog;
-    const QByteArray call(4 << 20, 'Q');
+    const QByteArray call(60 << 10, 'Q');
     const QString file = prog.path(QStringLiteral("long.adi"));
-    writeAll(file, "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<MODE:2>CW<EOR>");
+    writeAll(file, "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<MODE:2>CW<EOR>"
+                   "<CALL:" + QByteArray::number(4 << 20) + ">" + QByteArray(4 << 20, 'Z') + "<MODE:2>CW<EOR>");
     ImportWindow *w = openImport(prog, file);
     QVERIFY(w);
+    QCOMPARE(w->list()->model()->rowCount(), 1);
+    QVERIFY(w->findChild<QLabel *>(QStringLiteral("skipped"))->text().contains(u'1'));
     const QString shown = w->list()->model()->index(0, 0).data().toString();
     QVERIFY(shown.startsWith(QStringLiteral("QQQQ")));
     QVERIFY2(shown.size() <= 1024, qPrintable(QString::number(shown.size())));

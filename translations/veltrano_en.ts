@@ -594,6 +594,10 @@
         <source>Нарисовать вместо карточки лист для печати с N карточками (от 1 до 4). С --labels: лист наклеек, его фирма и номер, как их называет база наклеек (&quot;Avery L7160&quot;), или custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] в миллиметрах; без --sheet — лист бумаги вашей страны: Avery 5160 на Letter, Avery L7160 на A4.</source>
         <translation>Draw the print sheet with N cards (1 to 4) instead of the card. With --labels: the label sheet, its brand and part as the label database names it (&quot;Avery L7160&quot;), or custom:paper=WxH,label=WxH,grid=COLSxROWS,margin=LEFTxTOP[,pitch=HxV] in millimetres; without --sheet, the sheet of your country&apos;s paper: Avery 5160 on Letter, Avery L7160 on A4.</translation>
     </message>
+    <message>
+        <source>файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.</source>
+        <translation>settings file %1 not read (%2): this run's settings will not be kept.</translation>
+    </message>
 </context>
 <context>
     <name>ElementTable</name>
@@ -1165,6 +1169,41 @@ Replace it?</translation>
     <message>
         <source>Пропущено записей: %1</source>
         <translation>Records skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>канал FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>это не файл (%1)</source>
+        <translation>not a file (%1)</translation>
+    </message>
+    <message>
+        <source>файл слишком велик (%1 МБ)</source>
+        <translation>file too large (%1 MB)</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2516,10 @@ Save the project?</translation>
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

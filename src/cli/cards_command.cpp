@@ -6,6 +6,7 @@
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
+#include "core/files/input_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/platform/platform.h"
@@ -200,10 +201,10 @@ int runCardsCommand(const CardsRequest &r)
     for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
         say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
 
-    QFile logFile(r.log);
-    if (!logFile.open(QIODevice::ReadOnly))
-        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), logFile.errorString()));
-    logFile.close();
+    // Only a regular file is a log: a FIFO or a device would never end.
+    const InputCheck logCheck = checkInputFile(r.log);
+    if (!logCheck.ok())
+        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), inputProblemText(logCheck)));
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     AdifOptions reads;
     reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole

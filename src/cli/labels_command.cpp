@@ -6,6 +6,7 @@
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/label_selection.h"
+#include "core/files/input_file.h"
 #include "core/files/save_file.h"
 #include "core/render/label_pages.h"
 
@@ -187,10 +188,10 @@ int runLabelsCommand(const LabelsRequest &asked)
             return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(c.sentAdif)));
     }
 
-    QFile logFile(c.log);
-    if (!logFile.open(QIODevice::ReadOnly))
-        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(c.log), logFile.errorString()));
-    logFile.close();
+    // Only a regular file is a log: a FIFO or a device would never end.
+    const InputCheck logCheck = checkInputFile(c.log);
+    if (!logCheck.ok())
+        return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(c.log), inputProblemText(logCheck)));
     AdifOptions reads;
     reads.wholeRecords = true; // QSL_VIA and QSL_RCVD, and the sent records written back whole
     const AdifResult log = import_adi(c.log, {}, reads);

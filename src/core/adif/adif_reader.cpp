@@ -1,5 +1,7 @@
 #include "core/adif/adif_reader.h"
 
+#include "core/files/input_file.h"
+
 #include "core/files/item_text.h"
 #include "core/platform/platform.h"
 
@@ -601,6 +603,10 @@ public:
             case Token::Field: {
                 if (!m_any)
                     m_recordStart = t.lt;
+                // No logger writes a field this long: its record is skipped, not kept at the
+                // cost of copying and decoding it.
+                if (t.valueLen > kMaxFieldBytes)
+                    m_broken = true;
                 m_any = true;
                 m_r.anyField = true;
                 if (t.tag < TKept) {
@@ -995,10 +1001,20 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress, const
 
 AdifResult import_adi(const QString &path, const AdifProgress &progress, const AdifOptions &options)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    // A log has no size limit, but it must be a file: a FIFO or a device would never end.
+    const InputCheck check = openInputFile(f, path);
+    if (!check.ok()) {
         AdifResult r;
-        r.openError = f.errorString();
+        r.openError = inputProblemText(check);
+        return r;
+    }
+    // A file with NUL bytes at its start is no log whatever its size: refused before the rest
+    // of it is read (a 2 GB file of zeros would otherwise be read whole first).
+    if (f.peek(4096).contains('\0')) {
+        AdifResult r;
+        r.blank = false;
+        r.binary = true;
         return r;
     }
     // The file is read whole into fresh memory, which costs a page fault every 4 KB; on a

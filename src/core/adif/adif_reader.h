@@ -70,9 +70,14 @@ private:
     QVector<Entry> m_entries;
 };
 
+// The longest value a record may hold; a record with a longer one is skipped (no logger writes
+// one: a QSO's longest fields, notes and comments, stay within a few kilobytes).
+inline constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+
 struct AdifResult {
     QsoList records;
-    int skipped = 0;        // records the standard reading could not use (no CALL, a broken tag)
+    int skipped = 0;        // records the standard reading could not use (no CALL, a broken tag, a field
+                            // longer than kMaxFieldBytes)
     bool fixedLayout = false;
     bool cancelled = false;
     bool blank = true;      // the file held nothing but blanks (or could not be read)

@@ -1,5 +1,9 @@
 #include "core/files/picture_file.h"
 
+#include "core/files/input_file.h"
+
+#include <QFile>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -21,7 +25,14 @@ QImage readLimited(QImageReader &reader, QString *error)
 
 QImage readPicture(const QString &path, QString *error)
 {
-    QImageReader reader(path);
+    QFile file;
+    const InputCheck check = openInputFile(file, path, kMaxPictureBytes);
+    if (!check.ok()) {
+        if (error)
+            *error = inputProblemText(check);
+        return {};
+    }
+    QImageReader reader(&file);
     return readLimited(reader, error);
 }
 

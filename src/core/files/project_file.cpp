@@ -1,5 +1,7 @@
 #include "core/files/project_file.h"
 
+#include "core/files/input_file.h"
+
 #include "core/files/item_text.h"
 #include "core/files/picture_file.h"
 
@@ -243,10 +245,11 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
 OpenedProject openProjectAt(const QString &path, const CardProject &current, PictureCache *pictures)
 {
     OpenedProject r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const InputCheck check = openInputFile(file, path, kMaxProjectBytes);
+    if (!check.ok()) {
         r.error = ProjectOpenError::Unreadable;
-        r.reason = file.errorString();
+        r.reason = inputProblemText(check);
         return r;
     }
     const std::optional<CardProject> read = readProject(file.readAll());

@@ -1,5 +1,7 @@
 #include "core/render/label_sheet.h"
 
+#include "core/files/input_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -237,14 +239,16 @@ LabelDatabase readLabelDatabase(const QString &folder)
         return db;
     }
     PaperSizes papers;
-    QFile paperFile(dir.filePath(QStringLiteral("paper-sizes.xml")));
-    if (paperFile.open(QIODevice::ReadOnly))
+    // Only regular files of a database's size: a FIFO or a device among them would never end.
+    QFile paperFile;
+    if (openInputFile(paperFile, dir.filePath(QStringLiteral("paper-sizes.xml")), kMaxTemplateBytes).ok())
         papers = readPaperSizes(paperFile);
-    const QStringList files = dir.entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name);
+    const QStringList files = dir.entryList({QStringLiteral("*-templates.xml")}, QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : files) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) {
-            db.notes << QStringLiteral("%1: %2").arg(name, f.errorString());
+        QFile f;
+        const InputCheck check = openInputFile(f, dir.filePath(name), kMaxTemplateBytes);
+        if (!check.ok()) {
+            db.notes << QStringLiteral("%1: %2").arg(name, inputProblemText(check));
             continue;
         }
         readLabelTemplates(f, name, papers, db);

@@ -2,6 +2,7 @@
 
 #include "cli/command_line_text.h"
 
+#include "core/files/input_file.h"
 #include "core/files/settings_file.h"
 #include "core/platform/platform.h"
 #include "core/render/image_memory.h"
@@ -16,7 +17,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -51,6 +54,59 @@ QStringList localArguments(int argc, char **argv)
 }
 } // namespace
 
+namespace {
+// The folder of the per-user settings files (QSettings' own for the program, the recent list's,
+// the labels' and the printers'), or this run's stand-in for it.
+QString &userConfigDir()
+{
+    static QString dir;
+    return dir;
+}
+
+QStringList &settingsWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+// QSettings blocks on a FIFO and gives the program up on a file of gigabytes, before any window:
+// a per-user settings file that is no small regular file is left where it is and unread, and this
+// run keeps its settings in a folder of its own (with copies of the files that are sound), so
+// nothing of the user's is touched and the program starts.
+void guardUserSettings()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    userConfigDir() = config;
+    const QDir dir(config + QStringLiteral("/Veltrano"));
+    static const char *const kFiles[] = {"Veltrano.ini", "Veltrano.conf", "labels.ini", "printers.ini"};
+    QStringList sound;
+    for (const char *name : kFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const InputCheck check = checkInputFile(path, kMaxSettingsBytes);
+        if (check.ok())
+            sound << QString::fromLatin1(name);
+        else if (check.problem != InputProblem::Missing)
+            settingsWarnings() << CommandLineText::tr("файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.")
+                                      .arg(QDir::toNativeSeparators(path), inputProblemText(check));
+    }
+    if (settingsWarnings().isEmpty())
+        return;
+    static QTemporaryDir stand_in;
+    if (!stand_in.isValid() || !QDir(stand_in.path()).mkpath(QStringLiteral("Veltrano")))
+        return;
+    for (const QString &name : sound)
+        QFile::copy(dir.filePath(name), stand_in.path() + QStringLiteral("/Veltrano/") + name);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stand_in.path());
+    userConfigDir() = stand_in.path();
+}
+} // namespace
+
+QStringList userSettingsWarnings() { return settingsWarnings(); }
+
 QString appVersion() { return QStringLiteral(VELTRANO_VERSION); }
 
 QString appId() { return QStringLiteral(VELTRANO_APP_ID); }
@@ -64,6 +120,8 @@ void setAppIdentity()
 
 Language speakUsersLanguage(const QStringList &arguments)
 {
+    // The language is the first of the per-user settings read.
+    guardUserSettings();
     return installTranslations(chooseLanguage(requestedLanguage(arguments)));
 }
 
@@ -93,6 +151,8 @@ std::optional<int> answerWithoutWindow(const CommandLine &cl, int argc, char **a
         QGuiApplication gui(argc, argv);
         setAppIdentity();
         speakUsersLanguage(QCoreApplication::arguments());
+        for (const QString &w : userSettingsWarnings())
+            print(stderr, QStringLiteral("veltrano: %1\n").arg(w));
         return runCommand(cl);
     }
     return std::nullopt;
@@ -131,8 +191,8 @@ AppContext chooseFolders(const QString &programDir)
     AppContext ctx;
     ctx.programDir = programDir;
     // The file the language choice is kept in too (QSettings' own per-user file for the program).
-    ctx.userSettingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                           + QStringLiteral("/Veltrano/Veltrano.conf");
+    guardUserSettings();
+    ctx.userSettingsFile = userConfigDir() + QStringLiteral("/Veltrano/Veltrano.conf");
     // An installed copy never writes into its prefix, even where it could (the superuser, or a
     // prefix the user owns): its files belong to the package.
     if (folderWritable(programDir) && findInstalledFiles(programDir).desktopEntry.isEmpty())
@@ -218,6 +278,9 @@ int runVeltrano(int argc, char **argv)
     ctx.prompts = &prompts;
     MainWindow window(ctx);
     startProgram(window, cl);
+    for (const QString &w : userSettingsWarnings())
+        prompts.message(&window, QCoreApplication::translate("veltrano::MainWindow", "Настройки"), w, MessageIcon::Warning,
+                        MessageButtons::Ok);
     return app.exec();
 }
 

@@ -20,6 +20,9 @@ class MainWindow;
 // force once the application object exists.
 Language speakUsersLanguage(const QStringList &arguments);
 
+// What start-up could not read of the per-user settings files, one line each (their folder holds
+// a FIFO, a device, a folder or a huge file where a settings file should be).
+QStringList userSettingsWarnings();
 QString appVersion();
 // The name shared by the desktop entry, the icon, the metainfo and the MIME package.
 QString appId();

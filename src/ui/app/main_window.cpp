@@ -1,5 +1,7 @@
 #include "ui/app/main_window.h"
 
+#include "core/files/input_file.h"
+
 #include "core/files/picture_file.h"
 #include "core/files/settings_file.h"
 #include "core/render/face_resolver.h"
@@ -216,11 +218,12 @@ void MainWindow::logWhiteHandler()
 
 void MainWindow::startUp()
 {
-    QFile f(QDir(m_ctx.settingsFolder()).filePath(QString::fromLatin1(kSettingsFileName)));
+    QFile f;
     std::optional<QString> style;
-    if (f.open(QIODevice::ReadOnly))
+    if (openInputFile(f, QDir(m_ctx.settingsFolder()).filePath(QString::fromLatin1(kSettingsFileName)), kMaxSettingsBytes).ok())
         style = readOsStyle(f.readAll());
-    // A missing or unreadable file counts as no valid style.
+    // A missing or unreadable file counts as no valid style, and so does one that is no small
+    // regular file (a FIFO there would hold the start before any window).
     setWinver(style.value_or(QString()));
     setSwitch(Switch::LogOn, 1);
     setSwitch(Switch::SecondRowOn, 0);
