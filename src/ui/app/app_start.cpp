@@ -75,12 +75,19 @@ QStringList &settingsWarnings()
 // nothing of the user's is touched and the program starts.
 void guardUserSettings()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+    // Once for each configuration folder (a test may start the program with several).
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    static QString guarded;
+    static bool redirected = false;
+    if (guarded == config)
+        return;
+    guarded = config;
     userConfigDir() = config;
+    settingsWarnings().clear();
+    if (redirected) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+        redirected = false;
+    }
     const QDir dir(config + QStringLiteral("/Veltrano"));
     static const char *const kFiles[] = {"Veltrano.ini", "Veltrano.conf", "labels.ini", "printers.ini"};
     QStringList sound;
@@ -95,13 +102,16 @@ void guardUserSettings()
     }
     if (settingsWarnings().isEmpty())
         return;
-    static QTemporaryDir stand_in;
-    if (!stand_in.isValid() || !QDir(stand_in.path()).mkpath(QStringLiteral("Veltrano")))
+    static QTemporaryDir standIn;
+    if (!standIn.isValid() || !QDir(standIn.path()).mkpath(QStringLiteral("Veltrano")))
         return;
-    for (const QString &name : sound)
-        QFile::copy(dir.filePath(name), stand_in.path() + QStringLiteral("/Veltrano/") + name);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stand_in.path());
-    userConfigDir() = stand_in.path();
+    for (const QString &name : sound) {
+        QFile::remove(standIn.path() + QStringLiteral("/Veltrano/") + name);
+        QFile::copy(dir.filePath(name), standIn.path() + QStringLiteral("/Veltrano/") + name);
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, standIn.path());
+    userConfigDir() = standIn.path();
+    redirected = true;
 }
 } // namespace
 
