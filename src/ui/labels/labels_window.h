@@ -89,6 +89,7 @@ private:
     PrinterChooser m_choosePrinter;
     int m_skippedInLog = 0;
     QString m_unusable;
+    QByteArray m_logHeader; // its field definitions go into the sent-ADIF's header
     QString m_sentPath;
 
     BatchContactsModel *m_model = nullptr;
