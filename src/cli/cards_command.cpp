@@ -221,9 +221,6 @@ int runCardsCommand(const CardsRequest &r)
             return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
         if (const QString problem = outputFileProblem(QStringLiteral("--sent-adif"), r.sentAdif); !problem.isEmpty())
             return fail(problem);
-        // A continued run names the cards of the run before too, so its file takes that one's place.
-        if (sent.exists() && !r.overwrite && !r.continueRun)
-            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
     if (!r.overwrite && !r.continueRun) {
         const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
@@ -232,6 +229,9 @@ int runCardsCommand(const CardsRequest &r)
                                             "--continue оставит их и сделает остальные.")
                             .arg(existing.size())
                             .arg(native(r.out), existing.first()));
+        // A continued run names the cards of the run before too, so its file takes that one's place.
+        if (!r.sentAdif.isEmpty() && QFileInfo::exists(r.sentAdif))
+            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
     if (const QString problem = outputFolderProblem(QStringLiteral("--out"), r.out); !problem.isEmpty())
         return fail(problem);
