@@ -11,9 +11,10 @@ VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-d
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
 # Only the tests need these: the validators of the installed desktop files and of the package,
-# and a print queue that keeps what it is sent as PDF (tests/cups_print.sh).
+# a print queue that keeps what it is sent as PDF (tests/cups_print.sh), and the time zones the
+# sent-ADIF's UTC date is checked in (tests/test_sent_adif.cpp).
 VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian
-                        cups-daemon cups-client cups-bsd printer-driver-cups-pdf)
+                        cups-daemon cups-client cups-bsd printer-driver-cups-pdf tzdata)
 
 # Installs the given packages where missing.
 veltrano_install_packages() {
