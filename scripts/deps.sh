@@ -11,11 +11,12 @@ VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-d
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
 # Only the tests need these: the validators of the installed desktop files and of the package,
-# a print queue that keeps what it is sent as PDF (tests/cups_print.sh), Poppler's Qt binding
-# that reads every output's words back (tests/test_conformance.cpp), and a window manager, real
-# key presses and keyboard layouts on the X display (openbox, xdotool, x11-xkb-utils' setxkbmap).
+# a print queue that keeps what it is sent as PDF (tests/cups_print.sh), the time zones the
+# sent-ADIF's UTC date is checked in (tests/test_sent_adif.cpp), Poppler's Qt binding that reads
+# every output's words back (tests/test_conformance.cpp), and a window manager, real key presses
+# and keyboard layouts on the X display (openbox, xdotool, x11-xkb-utils' setxkbmap).
 VELTRANO_TEST_PACKAGES=("${VELTRANO_PACKAGE_TOOLS[@]}" desktop-file-utils appstream shared-mime-info lintian
-                        cups-daemon cups-client cups-bsd printer-driver-cups-pdf pkgconf libpoppler-qt6-dev
+                        cups-daemon cups-client cups-bsd printer-driver-cups-pdf tzdata pkgconf libpoppler-qt6-dev
                         openbox xdotool x11-xkb-utils)
 
 # Installs the given packages where missing.

@@ -255,18 +255,6 @@
         <translation>%1 exists already; --overwrite replaces it.</translation>
     </message>
     <message>
-        <source>в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.</source>
-        <translation>%1 card file(s) exist already in %2 (%3); --overwrite replaces them.</translation>
-    </message>
-    <message>
-        <source>не удалось создать папку вывода %1.</source>
-        <translation>cannot make the output folder %1.</translation>
-    </message>
-    <message>
-        <source>в папку вывода %1 нельзя записать файлы.</source>
-        <translation>cannot write into the output folder %1.</translation>
-    </message>
-    <message>
         <source>карточка</source>
         <translation>card</translation>
     </message>
@@ -597,6 +585,80 @@
     <message>
         <source>файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.</source>
         <translation>settings file %1 not read (%2): this run's settings will not be kept.</translation>
+    </message>
+    <message>
+        <source>остановлено по %1 до первой карточки: ничего не записано.
+</source>
+        <translation>stopped by %1 before the first card: nothing written.
+</translation>
+    </message>
+    <message>
+        <source>Продолжить остановленный запуск с тем же логом и выбором: готовые файлы карточек остаются, делаются остальные; файл ADIF отправленных называет все.</source>
+        <translation>Continue a stopped run with the same log and choices: the card files made stay, the rest are made; the sent ADIF file names them all.</translation>
+    </message>
+    <message>
+        <source>--continue оставляет готовые карточки, --overwrite делает их заново: укажите одно из двух.</source>
+        <translation>--continue keeps the cards made, --overwrite makes them again: give one of the two.</translation>
+    </message>
+    <message>
+        <source>в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их, --continue оставит их и сделает остальные.</source>
+        <translation>%1 card file(s) exist already in %2 (%3); --overwrite replaces them, --continue keeps them and makes the rest.</translation>
+    </message>
+    <message>
+        <source>оставлено готовых карточек: %1</source>
+        <translation>%1 card(s) already there kept</translation>
+    </message>
+    <message>
+        <source>остановлено по %1: не сделано карточек: %2 (--continue сделает их)</source>
+        <translation>stopped by %1: %2 card(s) not made (--continue makes them)</translation>
+    </message>
+    <message>
+        <source>лист наклеек</source>
+        <translation>label sheet</translation>
+    </message>
+    <message>
+        <source>остановлено по %1 при чтении лога: наклейки не записаны.
+</source>
+        <translation>stopped by %1 while reading the log: no labels written.
+</translation>
+    </message>
+    <message>
+        <source>остановлено по %1: PDF наклеек %2 не записан, QSO не отмечены отправленными.
+</source>
+        <translation>stopped by %1: the labels' PDF %2 not written, no contact marked as sent.
+</translation>
+    </message>
+    <message>
+        <source>сигнал %1 пришёл, когда PDF был готов: он записан</source>
+        <translation>%1 came when the PDF was ready: it is written</translation>
+    </message>
+    <message>
+        <source>%1 %2: это папка, а не файл.</source>
+        <translation>%1 %2: a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 %2: папки %3 нет.</source>
+        <translation>%1 %2: the folder %3 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 не папка.</source>
+        <translation>%1 %2: %3 is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 %2: в папку %3 нельзя записать (%4).</source>
+        <translation>%1 %2: cannot write into the folder %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 %2: это файл, а не папка.</source>
+        <translation>%1 %2: a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 %2: не удалось создать папку.</source>
+        <translation>%1 %2: cannot make the folder.</translation>
+    </message>
+    <message>
+        <source>%1 %2: в папку нельзя записать (%3).</source>
+        <translation>%1 %2: cannot write into the folder (%3).</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 
 #include "cli/command_line_text.h"
 #include "cli/console.h"
+#include "cli/continue_run.h"
 #include "cli/language.h"
+#include "cli/output_check.h"
+#include "cli/stop_signals.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
@@ -18,6 +21,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -42,36 +48,15 @@ namespace {
 
 // Options only the cards command takes; --project and --dpi are the export command's too.
 const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
-                                  "date-format", "sent-adif", "via", "overwrite"};
+                                  "date-format", "sent-adif", "via", "overwrite", "continue"};
 
-// The progress line: rewritten in place on a terminal; otherwise (a log file, a pipe) a line
-// each time another 1 % is done or 2 seconds have passed, whichever comes first, and the last
-// one, each only once.
-class Progress {
-public:
-    explicit Progress(const char *what) : m_what(what), m_tty(platform::isTerminal(stderr)) { m_clock.start(); }
-    bool operator()(qint64 done, qint64 total)
-    {
-        if (total <= 0 || done == m_shown)
-            return true;
-        const bool last = done >= total;
-        const bool due = m_tty ? m_clock.elapsed() >= 200
-                               : m_clock.elapsed() >= 2000 || m_shown < 0 || done * 100 / total > m_shown * 100 / total;
-        if (!last && !due)
-            return true;
-        m_clock.restart();
-        m_shown = done;
-        const QString line = CommandLineText::tr("%1 %2 из %3").arg(CommandLineText::tr(m_what)).arg(done).arg(total);
-        say(stderr, m_tty ? QStringLiteral("\r") + line + (last ? QStringLiteral("\n") : QString()) : line + u'\n');
-        return true;
-    }
-
-private:
-    const char *m_what;
-    bool m_tty;
-    qint64 m_shown = -1;
-    QElapsedTimer m_clock;
-};
+// A run stopped before it wrote anything: its summary and status.
+int stoppedBeforeCards(const StopSignals &stop, Progress &progress)
+{
+    progress.endLine();
+    say(stdout, CommandLineText::tr("остановлено по %1 до первой карточки: ничего не записано.\n").arg(stop.signalName()));
+    return stop.exitStatus();
+}
 } // namespace
 
 DateForm requestedDateForm(const QString &name)
@@ -100,6 +85,8 @@ void addCardsOptions(QCommandLineParser &parser)
     add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF."), "FILE");
     add("via", QT_TRANSLATE_NOOP("CommandLine", "С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно)."), "B|D|E");
     add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
+    add("continue", QT_TRANSLATE_NOOP("CommandLine", "Продолжить остановленный запуск с тем же логом и выбором: готовые файлы карточек "
+                                                     "остаются, делаются остальные; файл ADIF отправленных называет все."));
 }
 
 QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
@@ -170,6 +157,9 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
                 .arg(kMaxExportDpi)
                 .arg(value("dpi"));
     }
+    r.continueRun = set("continue");
+    if (r.continueRun && set("overwrite"))
+        return CommandLineText::tr("--continue оставляет готовые карточки, --overwrite делает их заново: укажите одно из двух.");
     return readContactChoices(parser, r);
 }
 
@@ -187,6 +177,8 @@ ContactFilter contactFilter(const CardsRequest &r)
 
 int runCardsCommand(const CardsRequest &r)
 {
+    // From here a Ctrl+C stops the run where its record can still be written.
+    StopSignals stop;
     // The design, as the main window opens it.
     const OpenedProject read = openProjectAt(r.project);
     if (read.error == ProjectOpenError::Unreadable)
@@ -208,7 +200,10 @@ int runCardsCommand(const CardsRequest &r)
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     AdifOptions reads;
     reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole
-    const AdifResult log = import_adi(r.log, [&reading](double share) { return reading(int(share * 100), 100); }, reads);
+    const AdifResult log = import_adi(
+        r.log, [&](double share) { return reading(int(share * 100), 100) && !stop.stopRequested(); }, reads);
+    if (log.cancelled || stop.stopRequested())
+        return stoppedBeforeCards(stop, reading);
     reading(100, 100);
     const QString unusable = unusableLogReason(log);
     if (!unusable.isEmpty())
@@ -229,41 +224,63 @@ int runCardsCommand(const CardsRequest &r)
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.
-    const QDir out(r.out);
     if (!r.sentAdif.isEmpty()) {
         const QFileInfo sent(r.sentAdif), logInfo(r.log);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
             return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(r.sentAdif)));
-        if (sent.exists() && !r.overwrite)
-            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
+        if (const QString problem = outputFileProblem(QStringLiteral("--sent-adif"), r.sentAdif); !problem.isEmpty())
+            return fail(problem);
     }
-    if (!r.overwrite) {
+    if (!r.overwrite && !r.continueRun) {
         const QStringList existing = existingCardFiles(plan.log, plan.cards, format, r.out);
         if (!existing.isEmpty())
-            return fail(CommandLineText::tr("в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их.")
+            return fail(CommandLineText::tr("в папке %2 уже есть файлы карточек: %1 (%3); --overwrite заменит их, "
+                                            "--continue оставит их и сделает остальные.")
                             .arg(existing.size())
                             .arg(native(r.out), existing.first()));
+        // A continued run names the cards of the run before too, so its file takes that one's place.
+        if (!r.sentAdif.isEmpty() && QFileInfo::exists(r.sentAdif))
+            return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(r.sentAdif)));
     }
-    if (!QDir().mkpath(r.out))
-        return fail(CommandLineText::tr("не удалось создать папку вывода %1.").arg(native(r.out)));
-    if (!QFileInfo(r.out).isWritable())
-        return fail(CommandLineText::tr("в папку вывода %1 нельзя записать файлы.").arg(native(r.out)));
+    if (const QString problem = outputFolderProblem(QStringLiteral("--out"), r.out); !problem.isEmpty())
+        return fail(problem);
+    if (r.continueRun)
+        plan.kept = cardsAlreadyMade(plan.log, plan.cards, format, r.out);
+    const int kept = int(std::count(plan.kept.cbegin(), plan.kept.cend(), true));
+    stop.setFolders({r.out, r.sentAdif.isEmpty() ? r.out : QFileInfo(r.sentAdif).absolutePath()});
 
     Progress making(QT_TRANSLATE_NOOP("CommandLine", "карточка"));
-    const BatchResult made = writeCardImages(plan, r.out, format, r.dpi,
-                                             [&making](int done, int total) { return making(done, total); });
+    BatchResult made;
+    if (!stop.stopRequested())
+        made = writeCardImages(plan, r.out, format, r.dpi, [&](int done, int total) {
+            making(done, total);
+            return !stop.stopRequested();
+        });
+    making.endLine();
     QStringList failed;
     for (const FailedCard &f : made.failed)
         failed << QStringLiteral("%1: %2").arg(f.name, f.error == ExportError::None ? f.reason
                                                                                    : exportErrorLine(f.error, f.reason));
+    // The sent-ADIF names the cards in the folder now, in card order: those kept and those made.
+    QVector<qsizetype> sentContacts;
+    if (!r.sentAdif.isEmpty()) {
+        const QSet<qsizetype> carded(made.carded.cbegin(), made.carded.cend());
+        for (qsizetype k = 0; k < plan.cards.size(); ++k) {
+            const CardContacts &c = plan.cards[k];
+            if (!plan.kept.value(k) && !carded.contains(c.first))
+                continue;
+            sentContacts.append(c.first);
+            if (c.second >= 0)
+                sentContacts.append(c.second);
+        }
+    }
     bool sentWritten = false;
-    if (!r.sentAdif.isEmpty() && !made.carded.isEmpty()) {
+    if (!sentContacts.isEmpty()) {
         SentAdifOptions sent;
-        sent.sentOn = QDate::currentDate();
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = r.via;
         sent.programVersion = QCoreApplication::applicationVersion();
-        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, made.carded, sent));
+        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, sentContacts, sent, log.headerText));
         if (!error.isEmpty())
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
         sentWritten = error.isEmpty();
@@ -273,6 +290,12 @@ int runCardsCommand(const CardsRequest &r)
 
     QString summary = CommandLineText::tr("создано карточек: %1 в %2").arg(made.made).arg(native(QFileInfo(r.out).absoluteFilePath()));
     QStringList notes;
+    if (kept > 0)
+        notes << CommandLineText::tr("оставлено готовых карточек: %1").arg(kept);
+    if (stop.stopRequested()) {
+        const qsizetype left = plan.cards.size() - kept - made.made - made.failed.size();
+        notes << CommandLineText::tr("остановлено по %1: не сделано карточек: %2 (--continue сделает их)").arg(stop.signalName()).arg(left);
+    }
     if (log.records.size() > chosen.size())
         notes << CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
     if (log.skipped > 0)
@@ -281,11 +304,13 @@ int runCardsCommand(const CardsRequest &r)
         notes << CommandLineText::tr("не удалось сделать карточек: %1").arg(made.failed.size());
     if (sentWritten)
         notes << CommandLineText::tr("отправленные QSO записаны в %1").arg(native(r.sentAdif));
-    else if (!r.sentAdif.isEmpty() && !made.carded.isEmpty())
+    else if (!sentContacts.isEmpty())
         notes << CommandLineText::tr("отправленные QSO не удалось записать в %1").arg(native(r.sentAdif));
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));
+    if (stop.stopRequested())
+        return stop.exitStatus();
     return failed.isEmpty() ? 0 : 1;
 }
 

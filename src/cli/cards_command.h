@@ -3,7 +3,8 @@
 // image files, without any window or display. Progress on stderr, one summary line on stdout;
 // exit status 0 when every card was made, 1 when some failed (listed on stderr), 2 for bad
 // arguments, a log or project that cannot be read (a file that is no ADIF log, an empty one, a
-// log with a header and no contacts), or an output that cannot be written.
+// log with a header and no contacts), or an output that cannot be written; 128 + the signal's
+// number (130 for Ctrl+C) when a signal stopped it (stop_signals.h).
 #include "core/adif/adif_reader.h"
 #include "core/batch/card_selection.h"
 
@@ -31,6 +32,7 @@ struct CardsRequest {
     QString sentAdif;
     QString via;      // QSL_SENT_VIA: B, D, E or empty
     bool overwrite = false;
+    bool continueRun = false; // --continue: the whole card files already there stay
 };
 
 // The options, for the program's one parser.

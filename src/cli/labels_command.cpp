@@ -3,6 +3,8 @@
 #include "cli/command_line_text.h"
 #include "cli/console.h"
 #include "cli/export_command.h"
+#include "cli/output_check.h"
+#include "cli/stop_signals.h"
 
 #include "core/adif/adif_writer.h"
 #include "core/batch/label_selection.h"
@@ -10,6 +12,7 @@
 #include "core/files/save_file.h"
 #include "core/render/label_pages.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +64,44 @@ QString sheetProblemText(const SheetCheck &c)
     }
     return {};
 }
+// The labels' PDF, a sheet at a time, as labelPdf makes it; empty where a signal stopped it
+// (`stopped` set) or the pages failed (`error` set).
+QByteArray labelPdfUnlessStopped(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
+                                 const StopSignals &stop, bool &stopped, PageError &error)
+{
+    const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), start);
+    const int sheets = places.isEmpty() ? 0 : places.constLast().page + 1;
+    Progress progress(QT_TRANSLATE_NOOP("CommandLine", "лист наклеек"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    stopped = false;
+    {
+        PageWriter pages(buffer, sheet.paper * (96.0 / 72.0), 600);
+        error = pages.begin();
+        qsizetype from = 0;
+        for (int page = 0; error == PageError::None && page < sheets; ++page) {
+            if (page > 0 && (error = pages.newPage()) != PageError::None)
+                break;
+            qsizetype to = from;
+            while (to < places.size() && places[to].page == page)
+                ++to;
+            error = paintLabelPages(pages, sheet, labels.mid(from, to - from), page == 0 ? start : 1, face);
+            from = to;
+            progress(page + 1, sheets);
+            if (stop.stopRequested() && page + 1 < sheets) {
+                stopped = true;
+                progress.endLine();
+                break;
+            }
+        }
+        if (error == PageError::None && !stopped)
+            error = pages.finish();
+    }
+    if (error != PageError::None || stopped)
+        bytes.clear();
+    return bytes;
+}
 } // namespace
 
 void addLabelsOptions(QCommandLineParser &parser)
@@ -98,7 +139,9 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
                 return CommandLineText::tr("--%1 используется только с --labels.").arg(QLatin1String(name));
         return {};
     }
-    for (const char *name : {"project", "format", "dpi", "export", "cards", "paper"})
+    // --continue too: the labels' PDF is written whole or not at all, so a stopped run leaves
+    // nothing to continue from.
+    for (const char *name : {"project", "format", "dpi", "export", "cards", "paper", "continue"})
         if (set(name))
             return CommandLineText::tr("--%1 не сочетается с --labels.").arg(QLatin1String(name));
     r.cards.log = value("labels");
@@ -141,6 +184,9 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
 
 int runLabelsCommand(const LabelsRequest &asked)
 {
+    // From here a Ctrl+C stops the run before the PDF is written, or lets the sent-ADIF follow
+    // a PDF that is.
+    StopSignals stop;
     LabelsRequest r = asked;
     if (r.sheet.isEmpty())
         r.sheet = defaultLabelSheetName(usersPaper());
@@ -178,12 +224,17 @@ int runLabelsCommand(const LabelsRequest &asked)
     const QFileInfo outInfo(c.out), logInfo(c.log);
     if (outInfo.exists() && outInfo.canonicalFilePath() == logInfo.canonicalFilePath())
         return fail(CommandLineText::tr("--out указывает на сам лог (%1); укажите новый файл.").arg(native(c.out)));
+    // Every file to write is checked before the first label is drawn.
+    if (const QString problem = outputFileProblem(QStringLiteral("--out"), c.out); !problem.isEmpty())
+        return fail(problem);
     if (outInfo.exists() && !c.overwrite)
         return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(c.out)));
     if (!c.sentAdif.isEmpty()) {
         const QFileInfo sent(c.sentAdif);
         if (sent.exists() && sent.canonicalFilePath() == logInfo.canonicalFilePath())
             return fail(CommandLineText::tr("--sent-adif указывает на сам лог (%1); укажите новый файл.").arg(native(c.sentAdif)));
+        if (const QString problem = outputFileProblem(QStringLiteral("--sent-adif"), c.sentAdif); !problem.isEmpty())
+            return fail(problem);
         if (sent.exists() && !c.overwrite)
             return fail(CommandLineText::tr("%1 уже существует; --overwrite заменит его.").arg(native(c.sentAdif)));
     }
@@ -194,7 +245,15 @@ int runLabelsCommand(const LabelsRequest &asked)
         return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(c.log), inputProblemText(logCheck)));
     AdifOptions reads;
     reads.wholeRecords = true; // QSL_VIA and QSL_RCVD, and the sent records written back whole
-    const AdifResult log = import_adi(c.log, {}, reads);
+    Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
+    const AdifResult log = import_adi(
+        c.log, [&](double share) { return reading(int(share * 100), 100) && !stop.stopRequested(); }, reads);
+    if (log.cancelled || stop.stopRequested()) {
+        reading.endLine();
+        say(stdout, CommandLineText::tr("остановлено по %1 при чтении лога: наклейки не записаны.\n").arg(stop.signalName()));
+        return stop.exitStatus();
+    }
+    reading(100, 100);
     if (!unusableLogReason(log).isEmpty())
         return fail(CommandLineText::tr("не удалось сделать наклейки из %1: %2.").arg(native(c.log), logReasonText(log)));
 
@@ -218,8 +277,17 @@ int runLabelsCommand(const LabelsRequest &asked)
     o.ownCall = r.myCall;
     const QVector<LabelData> labels = makeLabels(log.records, chosen, o);
 
+    stop.setFolders({QFileInfo(c.out).absolutePath(), c.sentAdif.isEmpty() ? QString() : QFileInfo(c.sentAdif).absolutePath()});
     PageError error = PageError::None;
-    const QByteArray pdf = labelPdf(sheet, labels, r.start, o.face, &error);
+    bool stopped = false;
+    const QByteArray pdf = labelPdfUnlessStopped(sheet, labels, r.start, o.face, stop, stopped, error);
+    if (stopped) {
+        // A part of the labels would be a PDF cut short under the name of the whole: none is
+        // written, so no contact is marked as sent and the next run starts afresh.
+        say(stdout, CommandLineText::tr("остановлено по %1: PDF наклеек %2 не записан, QSO не отмечены отправленными.\n")
+                        .arg(stop.signalName(), native(c.out)));
+        return stop.exitStatus();
+    }
     if (error != PageError::None)
         return fail(CommandLineText::tr("не удалось сделать PDF наклеек."));
     if (const WriteResult w = writeFileAtomically(c.out, pdf); !w.ok())
@@ -231,11 +299,10 @@ int runLabelsCommand(const LabelsRequest &asked)
         for (const QVector<qsizetype> &l : labelContacts(log.records, chosen, o))
             sentContacts += l;
         SentAdifOptions sent;
-        sent.sentOn = QDate::currentDate();
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = c.via;
         sent.programVersion = QCoreApplication::applicationVersion();
-        if (const WriteResult w = writeFileAtomically(c.sentAdif, writeSentAdif(log.records, sentContacts, sent)); !w.ok()) {
+        if (const WriteResult w = writeFileAtomically(c.sentAdif, writeSentAdif(log.records, sentContacts, sent, log.headerText)); !w.ok()) {
             say(stderr, CommandLineText::tr("veltrano: не записано: %1\n")
                             .arg(QStringLiteral("%1: %2").arg(native(c.sentAdif), writeFailureLine(w))));
             sentFailed = true;
@@ -251,7 +318,11 @@ int runLabelsCommand(const LabelsRequest &asked)
     if (!c.sentAdif.isEmpty())
         summary += sentFailed ? QStringLiteral("; ") + CommandLineText::tr("отправленные QSO не удалось записать в %1").arg(native(c.sentAdif))
                               : QStringLiteral("; ") + CommandLineText::tr("отправленные QSO записаны в %1").arg(native(c.sentAdif));
+    if (stop.stopRequested())
+        summary += QStringLiteral("; ") + CommandLineText::tr("сигнал %1 пришёл, когда PDF был готов: он записан").arg(stop.signalName());
     say(stdout, summary + QStringLiteral(".\n"));
+    if (stop.stopRequested())
+        return stop.exitStatus();
     return sentFailed ? 1 : 0;
 }
 

@@ -3,7 +3,8 @@
 // log's contacts, one PDF at the sheet's real size, without any window. The filters, the
 // grouping and the sent-ADIF are those of --cards. Exit status 0 when the PDF was written, 1
 // when the filters leave no contact or the sent ADIF could not be written, 2 for bad arguments,
-// a log that cannot be read or a PDF that cannot be written.
+// a log that cannot be read or a PDF that cannot be written; 128 + the signal's number (130 for
+// Ctrl+C) when a signal stopped it, the PDF then written whole or not at all (stop_signals.h).
 #include "cli/cards_command.h"
 
 #include <QString>

@@ -573,6 +573,8 @@ public:
                 if (eoh >= 0) {
                     i = eoh;
                     m_r.header = true;
+                    if (m_whole)
+                        m_r.headerText = QByteArray(reinterpret_cast<const char *>(b), eoh);
                 }
             }
         }
@@ -597,6 +599,9 @@ public:
                 finish(t.lt);
                 break;
             case Token::Eoh:
+                // A header of tags alone: the fields before it were its own, not a record's.
+                if (m_whole && !m_r.header && m_r.records.isEmpty() && m_r.skipped == 0)
+                    m_r.headerText = QByteArray(reinterpret_cast<const char *>(b), t.lt);
                 m_r.header = true;
                 clear();
                 break;

@@ -85,6 +85,9 @@ struct AdifResult {
     bool header = false;    // an end-of-header tag was found
     bool anyField = false;  // at least one field (a tag with a value) was found
     QString openError;      // why the file could not be read, where it could not
+    // The header's text up to its end tag, where the reading kept whole records: the sent-ADIF
+    // keeps the definitions of the log's own fields from it.
+    QByteArray headerText;
 };
 
 // Why a reading gave no contacts a card could be made for, in the user's words (Russian); empty

@@ -21,6 +21,22 @@ void field(QByteArray &out, QByteArrayView name, QByteArrayView value, QByteArra
 
 bool isName(QByteArrayView name, const char *wanted) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }
 
+// USERDEF1, USERDEF2...: a user field's name, type and range; APP_...: an application's own.
+bool definesField(QByteArrayView name)
+{
+    const auto startsWith = [name](QByteArrayView prefix) {
+        return name.size() > prefix.size() && name.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+    };
+    if (startsWith("APP_"))
+        return true;
+    if (!startsWith("USERDEF"))
+        return false;
+    for (char c : name.sliced(7))
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
 // The length to write for a value as read: the log's own where it told the value's bytes or its
 // characters (loggers count either way, and each reads its own back), else the bytes.
 qsizetype lengthOf(const AdifField &f)
@@ -53,7 +69,8 @@ void keptFields(QByteArray &out, const QsoList &log, qsizetype i)
 }
 } // namespace
 
-QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &o)
+QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &o,
+                         QByteArrayView logHeader)
 {
     QByteArray out = "Contacts with a QSL card sent, written by Veltrano\n";
     field(out, "ADIF_VER", "3.1.4");
@@ -62,8 +79,13 @@ QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts,
         field(out, "PROGRAMVERSION", o.programVersion.toUtf8());
     if (o.created.isValid())
         field(out, "CREATED_TIMESTAMP", o.created.toUTC().toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1());
+    forEachAdifField(logHeader, [&](const AdifField &f) {
+        if (definesField(f.name))
+            field(out, f.name, f.value, f.type, lengthOf(f));
+    });
     out += "<EOH>\n";
-    const QByteArray date = o.sentOn.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    const QDate sentOn = o.sentOn.isValid() ? o.sentOn : o.created.toUTC().date();
+    const QByteArray date = sentOn.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     const QByteArray via = o.via.toLatin1();
     for (qsizetype i : contacts) {
         const QByteArrayView record = log.record(i);

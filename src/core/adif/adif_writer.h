@@ -2,7 +2,9 @@
 // The contacts that got a card, as an ADIF file for the logger to import back: each contact is
 // the log's own record with every field as the log wrote it (name, type indicator, value and
 // its length, the logger's own fields too), marked as a QSL card sent on the day of the run.
-// Loggers match a contact on call, date, time, band and mode, so none of these may change.
+// Loggers match a contact on call, date, time, band and mode, so none of these may change. The
+// log's header fields that define fields (USERDEFn, APP_...) go into the header too, so a logger
+// that learns a record's own fields from the header takes them.
 #include "core/adif/adif_reader.h"
 
 #include <QByteArray>
@@ -13,8 +15,8 @@
 namespace veltrano {
 
 struct SentAdifOptions {
-    QDate sentOn;            // QSLSDATE
     QDateTime created;       // CREATED_TIMESTAMP, in UTC
+    QDate sentOn;            // QSLSDATE; when not given, the UTC date of `created`, as ADIF dates are UTC
     QString via;             // QSL_SENT_VIA: "B", "D", "E", or empty to keep the log's own
     QString programVersion;  // PROGRAMVERSION
 };
@@ -22,7 +24,9 @@ struct SentAdifOptions {
 // The sent records in the given order. A record keeps its bytes, so a Windows-1251 log gives a
 // Windows-1251 file; QSL_SENT, QSLSDATE (and QSL_SENT_VIA where a route is given) are replaced.
 // A list read without whole records (AdifOptions) gives the fields it kept instead.
-QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &options);
+// `logHeader` is the log's header as read (AdifResult::headerText).
+QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &options,
+                         QByteArrayView logHeader = {});
 
 // The routes a card can go by, as QSL_SENT_VIA writes them, with the user's words for them.
 struct QslRoute {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <deque>
 #include <future>
 
@@ -65,7 +66,9 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
     BatchResult r;
     const QDir dir(folder);
     CardNames names;
-    const int total = int(plan.cards.size());
+    const int cards = int(plan.cards.size());
+    const auto isKept = [&plan](int k) { return k < plan.kept.size() && plan.kept[k]; };
+    const int total = cards - int(std::count(plan.kept.cbegin(), plan.kept.cbegin() + qMin(plan.kept.size(), qsizetype(cards)), true));
     // Encoding takes longer than drawing: while helper threads encode the cards before it, the
     // next card is composed and drawn here, where the fonts and the scaled background stay
     // warm. The files are written here too, in card order, so a stop is exact: the cards
@@ -91,9 +94,11 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         ++done;
         stopped = !goOn(progress, done, total) && done < total;
     };
-    for (int k = 0; k < total && !stopped; ++k) {
-        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
+    for (int k = 0; k < cards && !stopped; ++k) {
         QString name = names.take(cardFileBase(plan.log, plan.cards[k]), exportSuffix(format));
+        if (isKept(k))
+            continue;
+        const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
         if (format == ExportFormat::Pdf) {
             std::promise<ExportedFile> ready;
             ready.set_value(exportCard(card, format, kPdfResolution));

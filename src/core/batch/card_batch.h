@@ -23,6 +23,9 @@ struct BatchPlan {
     QsoList log;
     QVector<CardContacts> cards;
     DateForm dateForm = DateForm::DdMmYy;
+    // writeCardImages: per card, true where its file is already there and stays (a stopped run
+    // continued). It is not made again, but its name is still taken, so the others keep theirs.
+    QVector<bool> kept;
 };
 
 // Called after each card with the cards done so far; false stops the batch there.
@@ -68,7 +71,8 @@ QStringList existingCardFiles(const QsoList &log, const QVector<CardContacts> &c
                               const QString &folder);
 
 // One image (or one-page PDF) file a card in `folder`, named as cardFileNames names it; each
-// name is made when its card is.
+// name is made when its card is. The cards the plan keeps are passed over: progress counts the
+// others.
 BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, ExportFormat format, int dpi,
                             const BatchProgress &progress = {});
 

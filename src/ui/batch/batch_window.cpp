@@ -57,7 +57,7 @@ QString u8(const char *s) { return QString::fromUtf8(s); }
 
 BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource design, AppContext ctx, QWidget *parent)
     : QWidget(parent, Qt::Window), m_logPath(std::move(logPath)), m_design(std::move(design)), m_ctx(std::move(ctx)),
-      m_skippedInLog(log.skipped), m_unusable(unusableLogReason(log))
+      m_skippedInLog(log.skipped), m_unusable(unusableLogReason(log)), m_logHeader(log.headerText)
 {
     setObjectName(QStringLiteral("FormCards"));
     if (parent)
@@ -541,11 +541,10 @@ void BatchWindow::finishRun(bool windowGoing)
     QString sentError;
     if (!m_sentPath.isEmpty() && !r.carded.isEmpty()) {
         SentAdifOptions sent;
-        sent.sentOn = QDate::currentDate();
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = m_via->currentData().toString();
         sent.programVersion = QCoreApplication::applicationVersion();
-        sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent));
+        sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent, m_logHeader));
     }
     // The station's texts are the same on every card: one warning each for the run.
     if (windowGoing)

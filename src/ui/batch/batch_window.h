@@ -117,6 +117,7 @@ private:
     QString m_sentPath;
     int m_skippedInLog = 0;
     QString m_unusable; // why the log gives no cards, or empty
+    QByteArray m_logHeader; // its field definitions go into the sent-ADIF's header
     // The run going on: what it makes and, once the worker ends, what it made.
     struct Running {
         std::shared_ptr<BatchPlan> plan;

@@ -146,11 +146,10 @@ void LabelsWindow::done(const Job &job, const QString &where)
         lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty()) {
         SentAdifOptions sent;
-        sent.sentOn = QDate::currentDate();
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = m_via->currentData().toString();
         sent.programVersion = QCoreApplication::applicationVersion();
-        const WriteResult w = writeFileAtomically(m_sentPath, writeSentAdif(m_model->log(), job.contacts, sent));
+        const WriteResult w = writeFileAtomically(m_sentPath, writeSentAdif(m_model->log(), job.contacts, sent, m_logHeader));
         lines << (w.ok() ? tr("Отправленные QSL записаны в %1.").arg(native(m_sentPath))
                          : tr("Файл отправленных QSL %1 не записан: %2").arg(native(m_sentPath), writeFailureReason(w)));
     }

@@ -58,7 +58,7 @@ const LabelDatabase &labelDatabaseIn(const QString &folder)
 LabelsWindow::LabelsWindow(const AdifResult &log, QString logPath, QString ownCall, AppContext ctx, QWidget *parent,
                            const QString &databaseFolder)
     : QWidget(parent, Qt::Window), m_logPath(std::move(logPath)), m_ctx(std::move(ctx)), m_skippedInLog(log.skipped),
-      m_unusable(unusableLogReason(log))
+      m_unusable(unusableLogReason(log)), m_logHeader(log.headerText)
 {
     setObjectName(QStringLiteral("FormLabels"));
     setAttribute(Qt::WA_DeleteOnClose);

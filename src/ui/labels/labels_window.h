@@ -87,6 +87,7 @@ private:
     AppContext m_ctx;
     int m_skippedInLog = 0;
     QString m_unusable;
+    QByteArray m_logHeader; // its field definitions go into the sent-ADIF's header
     QString m_sentPath;
 
     BatchContactsModel *m_model = nullptr;
