@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.</source>
-        <translation>settings file %1 not read (%2): this run's settings will not be kept.</translation>
+        <translation>settings file %1 not read (%2): this run&apos;s settings will not be kept.</translation>
     </message>
     <message>
         <source>остановлено по %1 до первой карточки: ничего не записано.
@@ -625,7 +625,7 @@
     <message>
         <source>остановлено по %1: PDF наклеек %2 не записан, QSO не отмечены отправленными.
 </source>
-        <translation>stopped by %1: the labels' PDF %2 not written, no contact marked as sent.
+        <translation>stopped by %1: the labels&apos; PDF %2 not written, no contact marked as sent.
 </translation>
     </message>
     <message>
