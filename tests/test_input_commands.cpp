@@ -138,6 +138,13 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(r.code).arg(r.err)));
         QVERIFY2(r.err.contains(QStringLiteral("Veltrano.ini")) && r.err.contains(QStringLiteral("Veltrano.conf")), qPrintable(r.err));
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 1);
+        // Said in the program's language, which is chosen after the settings are looked at.
+        const Result en = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--cards"), QStringLiteral("log.adi"),
+                               QStringLiteral("--project"), QStringLiteral("card.qso"), QStringLiteral("--out"), out,
+                               QStringLiteral("--overwrite")});
+        QVERIFY2(en.code == 0, qPrintable(en.err));
+        QVERIFY2(en.err.contains(QStringLiteral("not a file (a FIFO)")) && en.err.contains(QStringLiteral("file too large (2048 MB)")),
+                 qPrintable(en.err));
         QVERIFY(QFileInfo(folder + QStringLiteral("/Veltrano.ini")).isFile() == false);
         QCOMPARE(QFileInfo(folder + QStringLiteral("/Veltrano.conf")).size(), qint64(2) << 30);
         QVERIFY2(childrenPeakMb() < 200, qPrintable(QStringLiteral("%1 MB").arg(childrenPeakMb())));

@@ -18,15 +18,15 @@ namespace {
 QString say(const char *text) { return QCoreApplication::translate("InputFile", text); }
 
 #ifdef Q_OS_UNIX
-QString kindOf(mode_t mode)
+const char *kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return say(QT_TRANSLATE_NOOP("InputFile", "папка"));
+        return QT_TRANSLATE_NOOP("InputFile", "папка");
     if (S_ISFIFO(mode))
-        return say(QT_TRANSLATE_NOOP("InputFile", "канал FIFO"));
+        return QT_TRANSLATE_NOOP("InputFile", "канал FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return say(QT_TRANSLATE_NOOP("InputFile", "устройство"));
-    return say(QT_TRANSLATE_NOOP("InputFile", "не обычный файл"));
+        return QT_TRANSLATE_NOOP("InputFile", "устройство");
+    return QT_TRANSLATE_NOOP("InputFile", "не обычный файл");
 }
 #endif
 } // namespace
@@ -52,7 +52,7 @@ InputCheck openInputFile(QFile &file, const QString &path, qint64 maxBytes)
     }
     if (!S_ISREG(st.st_mode)) {
         c.problem = InputProblem::NotAFile;
-        c.reason = kindOf(st.st_mode);
+        c.kind = kindOf(st.st_mode);
         ::close(fd);
         return c;
     }
@@ -79,7 +79,7 @@ InputCheck openInputFile(QFile &file, const QString &path, qint64 maxBytes)
     }
     if (!info.isFile()) {
         c.problem = InputProblem::NotAFile;
-        c.reason = info.isDir() ? say(QT_TRANSLATE_NOOP("InputFile", "папка")) : QString();
+        c.kind = info.isDir() ? QT_TRANSLATE_NOOP("InputFile", "папка") : nullptr;
         return c;
     }
     c.size = info.size();
@@ -108,8 +108,8 @@ QString inputProblemText(const InputCheck &c)
     case InputProblem::None: return {};
     case InputProblem::Missing: return say(QT_TRANSLATE_NOOP("InputFile", "файла нет"));
     case InputProblem::NotAFile:
-        return c.reason.isEmpty() ? say(QT_TRANSLATE_NOOP("InputFile", "это не файл"))
-                                  : say(QT_TRANSLATE_NOOP("InputFile", "это не файл (%1)")).arg(c.reason);
+        return !c.kind ? say(QT_TRANSLATE_NOOP("InputFile", "это не файл"))
+                       : say(QT_TRANSLATE_NOOP("InputFile", "это не файл (%1)")).arg(say(c.kind));
     case InputProblem::TooLarge:
         return say(QT_TRANSLATE_NOOP("InputFile", "файл слишком велик (%1 МБ)")).arg((c.size + (1 << 20) - 1) >> 20);
     case InputProblem::Unreadable: return c.reason;

@@ -19,7 +19,8 @@ enum class InputProblem {
 
 struct InputCheck {
     InputProblem problem = InputProblem::None;
-    QString reason;     // the system's words where it refused, or what the path is ("папка")
+    QString reason;     // the system's words where it refused
+    const char *kind = nullptr; // what a path that is no file is (translated when said)
     qint64 size = 0;    // the file's size, where it is a regular file
     bool ok() const { return problem == InputProblem::None; }
 };

@@ -63,10 +63,11 @@ QString &userConfigDir()
     return dir;
 }
 
-QStringList &settingsWarnings()
+// The files not read, with why: said in the program's language once it is in force.
+QVector<std::pair<QString, InputCheck>> &unreadSettings()
 {
-    static QStringList warnings;
-    return warnings;
+    static QVector<std::pair<QString, InputCheck>> unread;
+    return unread;
 }
 
 // QSettings blocks on a FIFO and gives the program up on a file of gigabytes, before any window:
@@ -83,7 +84,7 @@ void guardUserSettings()
         return;
     guarded = config;
     userConfigDir() = config;
-    settingsWarnings().clear();
+    unreadSettings().clear();
     if (redirected) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
         redirected = false;
@@ -97,10 +98,9 @@ void guardUserSettings()
         if (check.ok())
             sound << QString::fromLatin1(name);
         else if (check.problem != InputProblem::Missing)
-            settingsWarnings() << CommandLineText::tr("файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.")
-                                      .arg(QDir::toNativeSeparators(path), inputProblemText(check));
+            unreadSettings().append({path, check});
     }
-    if (settingsWarnings().isEmpty())
+    if (unreadSettings().isEmpty())
         return;
     static QTemporaryDir standIn;
     if (!standIn.isValid() || !QDir(standIn.path()).mkpath(QStringLiteral("Veltrano")))
@@ -115,7 +115,14 @@ void guardUserSettings()
 }
 } // namespace
 
-QStringList userSettingsWarnings() { return settingsWarnings(); }
+QStringList userSettingsWarnings()
+{
+    QStringList warnings;
+    for (const auto &[path, check] : unreadSettings())
+        warnings << CommandLineText::tr("файл настроек %1 не прочитан (%2): настройки этого запуска не сохранятся.")
+                        .arg(QDir::toNativeSeparators(path), inputProblemText(check));
+    return warnings;
+}
 
 QString appVersion() { return QStringLiteral(VELTRANO_VERSION); }
 
