@@ -18,6 +18,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -191,10 +192,10 @@ QString describe(const Page &page)
 // ---- The outputs ------------------------------------------------------------------------------
 
 enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
-                    PrePrinted140, PrePrinted100x70 };
+                    LabelsCommand, PrePrinted140, PrePrinted100x70 };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
                                     "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
-                                    "labels", "pre-printed 140x90", "pre-printed 100x70"};
+                                    "labels", "labels from the command line", "pre-printed 140x90", "pre-printed 100x70"};
 
 // Where a card's designer pixel lands on its page, in points.
 using CardToPage = std::function<QTransform(int page, int slotOnPage)>;
@@ -458,7 +459,8 @@ private slots:
         case Output::SheetLetter: checkSheetPdf(Paper::Letter, false); break;
         case Output::SheetLetterScaled: checkSheetPdf(Paper::Letter, true); break;
         case Output::Printer: checkPrinter(path + QStringLiteral(".pdf")); break;
-        case Output::Labels: checkLabels(); break;
+        case Output::Labels: checkLabels(false); break;
+        case Output::LabelsCommand: checkLabels(true); break;
         case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
         case Output::PrePrinted100x70: checkPrePrinted(QSizeF(100, 70), path + QStringLiteral(".pdf")); break;
         }
@@ -542,7 +544,37 @@ private:
         checkCardPages(pages, 1, [&](int, int) { return t; }, sizes);
     }
 
-    void checkLabels()
+    // The labels as `veltrano --labels` makes them, with the same choices.
+    QByteArray labelsFromTheCommand(const LabelOptions &o)
+    {
+        const QString log = m_dir.filePath(QStringLiteral("labels-log.adi"));
+        const QString out = m_dir.filePath(QStringLiteral("labels-command.pdf"));
+        QFile::remove(out);
+        QFile f(log);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(adifOf(*m_case.log));
+        f.close();
+        QStringList args = {QStringLiteral("--labels"), log, QStringLiteral("--out"), out,
+                            QStringLiteral("--sheet"), QStringLiteral("custom:paper=210x297,label=63.5x38.1,grid=3x7,margin=7.2x15.1,pitch=66x38.1"),
+                            QStringLiteral("--date-format"), QString::fromLatin1(kDateFormNames[int(o.dateForm)]),
+                            QStringLiteral("--my-call"), o.ownCall};
+        if (o.grouping == Grouping::PerCall)
+            args << QStringLiteral("--per-call") << QStringLiteral("--per-label") << QString::number(o.perLabel);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELTRANO_EXE), args);
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            qWarning() << p.readAllStandardError();
+            return {};
+        }
+        return readFile(out);
+    }
+
+    void checkLabels(bool fromCommand)
     {
         LabelOptions o;
         o.grouping = m_case.grouping;
@@ -558,8 +590,10 @@ private:
         // Small labels, so that long texts must be fitted: 63.5 x 38.1 mm, 21 to an A4 sheet.
         const LabelSheet sheet = customSheet({});
         PageError e = PageError::None;
-        const QVector<Page> pages = pdfWords(labelPdf(sheet, labels, 1, QStringLiteral("Liberation Sans"), &e));
+        const QByteArray pdf = fromCommand ? labelsFromTheCommand(o) : labelPdf(sheet, labels, 1, QStringLiteral("Liberation Sans"), &e);
         QCOMPARE(e, PageError::None);
+        QVERIFY(!pdf.isEmpty());
+        const QVector<Page> pages = pdfWords(pdf);
         const QVector<QRectF> rects = sheet.labelRects();
         const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), 1);
         for (qsizetype k = 0; k < labels.size(); ++k) {
