@@ -12,7 +12,6 @@
 #include "core/files/save_file.h"
 #include "core/render/label_pages.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -64,43 +63,22 @@ QString sheetProblemText(const SheetCheck &c)
     }
     return {};
 }
-// The labels' PDF, a sheet at a time, as labelPdf makes it; empty where a signal stopped it
-// (`stopped` set) or the pages failed (`error` set).
+// The labels' PDF with a progress line a sheet; empty where a signal stopped it (`stopped` set)
+// or the pages failed (`error` set).
 QByteArray labelPdfUnlessStopped(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
                                  const StopSignals &stop, bool &stopped, PageError &error)
 {
-    const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), start);
-    const int sheets = places.isEmpty() ? 0 : places.constLast().page + 1;
     Progress progress(QT_TRANSLATE_NOOP("CommandLine", "лист наклеек"));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    stopped = false;
-    {
-        PageWriter pages(buffer, sheet.paper * (96.0 / 72.0), 600);
-        error = pages.begin();
-        qsizetype from = 0;
-        for (int page = 0; error == PageError::None && page < sheets; ++page) {
-            if (page > 0 && (error = pages.newPage()) != PageError::None)
-                break;
-            qsizetype to = from;
-            while (to < places.size() && places[to].page == page)
-                ++to;
-            error = paintLabelPages(pages, sheet, labels.mid(from, to - from), page == 0 ? start : 1, face);
-            from = to;
-            progress(page + 1, sheets);
-            if (stop.stopRequested() && page + 1 < sheets) {
-                stopped = true;
-                progress.endLine();
-                break;
-            }
-        }
-        if (error == PageError::None && !stopped)
-            error = pages.finish();
-    }
-    if (error != PageError::None || stopped)
-        bytes.clear();
-    return bytes;
+    return labelPdf(sheet, labels, start, face, &error,
+                    [&](int done, int total) {
+                        progress(done, total);
+                        // A stop after the last sheet still gets its PDF and its record.
+                        if (!stop.stopRequested() || done >= total)
+                            return true;
+                        progress.endLine();
+                        return false;
+                    },
+                    &stopped);
 }
 } // namespace
 

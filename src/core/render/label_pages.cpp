@@ -20,10 +20,11 @@ QVector<LabelPlacement> placeLabels(const LabelSheet &sheet, qsizetype labels, i
 }
 
 PageError paintLabelPages(PageWriter &pages, const LabelSheet &sheet, const QVector<LabelData> &labels, int start,
-                          const QString &face, QPointF offsetMm)
+                          const QString &face, QPointF offsetMm, const SheetProgress &progress)
 {
     const QVector<QRectF> rects = sheet.labelRects();
     const QVector<LabelPlacement> places = placeLabels(sheet, labels.size(), start);
+    const int sheets = places.isEmpty() ? 0 : places.constLast().page + 1;
     int page = 0;
     for (qsizetype i = 0; i < places.size(); ++i) {
         const LabelPlacement &p = places[i];
@@ -38,28 +39,38 @@ PageError paintLabelPages(PageWriter &pages, const LabelSheet &sheet, const QVec
         painter.translate(offsetMm * kPointsPerMm);
         paintLabel(painter, rects[p.slot], labels[i], face);
         painter.restore();
+        // The sheet is done where the next label goes on another, or none follows.
+        if (progress && (i + 1 == places.size() || places[i + 1].page != p.page) && !progress(p.page + 1, sheets))
+            break;
     }
     return PageError::None;
 }
 
 QByteArray labelPdf(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
-                    PageError *error)
+                    PageError *error, const SheetProgress &progress, bool *stopped)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     PageError e;
+    bool stop = false;
     {
         PageWriter pages(buffer, sheet.paper * (96.0 / 72.0), 600);
         e = pages.begin();
+        const SheetProgress watch = progress ? SheetProgress([&](int done, int total) {
+            stop = !progress(done, total);
+            return !stop;
+        }) : SheetProgress();
         if (e == PageError::None)
-            e = paintLabelPages(pages, sheet, labels, start, face);
-        if (e == PageError::None)
+            e = paintLabelPages(pages, sheet, labels, start, face, {}, watch);
+        if (e == PageError::None && !stop)
             e = pages.finish();
     }
     if (error)
         *error = e;
-    if (e != PageError::None)
+    if (stopped)
+        *stopped = stop;
+    if (e != PageError::None || stop)
         bytes.clear();
     return bytes;
 }

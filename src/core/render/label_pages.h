@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace veltrano {
 
 struct LabelPlacement {
@@ -16,14 +18,18 @@ struct LabelPlacement {
 // Where the labels go, the first at label `start` (1-based) of the first page.
 QVector<LabelPlacement> placeLabels(const LabelSheet &sheet, qsizetype labels, int start);
 
+// Called after each sheet is drawn with the sheets done and in all; false stops the drawing there.
+using SheetProgress = std::function<bool(int done, int total)>;
+
 // The sheet's pages on pages the caller has begun (a PDF of the paper's size, or a printer set up
 // with PageWriter's paper form), each page's drawing into its target; `offsetMm` moves every
 // label (a printer's calibration). The caller finishes the pages.
 PageError paintLabelPages(PageWriter &pages, const LabelSheet &sheet, const QVector<LabelData> &labels, int start,
-                          const QString &face, QPointF offsetMm = {});
+                          const QString &face, QPointF offsetMm = {}, const SheetProgress &progress = {});
 
-// One PDF of the labels, each page the sheet's paper: the bytes, or empty with `error` set.
+// One PDF of the labels, each page the sheet's paper: the bytes, or empty with `error` set, or
+// empty with `stopped` set where `progress` stopped it (a PDF is whole or not made).
 QByteArray labelPdf(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
-                    PageError *error);
+                    PageError *error, const SheetProgress &progress = {}, bool *stopped = nullptr);
 
 } // namespace veltrano
