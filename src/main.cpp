@@ -1,3 +1,3 @@
-#include "ui/app/app_start.h"
+#include "app/app_start.h"
 
 int main(int argc, char **argv) { return veltrano::runVeltrano(argc, argv); }

@@ -1,7 +1,7 @@
 // The real font dialog (not the scripted prompts): opened on an element and left with OK as it
 // opened, it changes nothing, in either language of the program. Qt translates the style names
 // it makes up, so a dialog preset by bold and italic alone can miss the face's own style.
-#include "cli/language.h"
+#include "core/platform/language.h"
 #include "test_support.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "ui/output/card_output.h"
 #include "ui/help/help_window.h"
 #include "test_support.h"
-#include "ui/app/app_start.h"
+#include "app/app_start.h"
 
 #include <QFileInfo>
 #include <QFontInfo>

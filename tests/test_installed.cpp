@@ -1,7 +1,7 @@
 // Installed use: where the program keeps its files when its folder is read-only or it is an
 // installed copy, what --version reports, and a project named on the command line. The package
 // itself is checked by package.sh, the installed desktop files by installed_files.sh.
-#include "ui/app/app_start.h"
+#include "app/app_start.h"
 #include "ui/app/dialog_folders.h"
 #include "ui/app/main_window.h"
 #include "ui/output/card_output.h"

@@ -1,7 +1,7 @@
 // The language: chosen from the locale, the user's choice and --lang; the windows, Qt's own
 // buttons and the command line speak it; "Настройка" remembers the user's choice.
-#include "ui/app/app_start.h"
-#include "cli/language.h"
+#include "app/app_start.h"
+#include "core/platform/language.h"
 #include "core/render/card_composition.h"
 #include "test_support.h"
 

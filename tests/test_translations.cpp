@@ -3,7 +3,7 @@
 // placeholders; and the card's own texts stay what the user's card says in either language.
 #include "core/model/card_project.h"
 #include "core/render/card_composition.h"
-#include "cli/language.h"
+#include "core/platform/language.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "cli/command_line_text.h"
 #include "cli/console.h"
 #include "cli/continue_run.h"
-#include "cli/language.h"
+#include "core/platform/language.h"
 #include "cli/output_check.h"
 #include "cli/stop_signals.h"
 

@@ -5,7 +5,7 @@
 #include "cli/cards_command.h"
 #include "cli/export_command.h"
 #include "cli/labels_command.h"
-#include "cli/language.h"
+#include "core/platform/language.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
-#include "cli/language.h"
+#include "core/platform/language.h"
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>

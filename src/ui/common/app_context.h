@@ -1,6 +1,6 @@
 #pragma once
 // What every window needs from start-up: where the program keeps its files, and the prompts.
-// Start-up chooses it once (app_start.h) and hands it down by value, so a test can point it at
+// Start-up chooses it once (app/app_start.h) and hands it down by value, so a test can point it at
 // any folder.
 #include "core/adif/contact.h"
 #include "core/render/page.h"

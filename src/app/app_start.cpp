@@ -1,4 +1,4 @@
-#include "ui/app/app_start.h"
+#include "app/app_start.h"
 
 #include "cli/command_line_text.h"
 

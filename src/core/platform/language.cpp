@@ -1,4 +1,4 @@
-#include "cli/language.h"
+#include "core/platform/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

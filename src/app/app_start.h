@@ -8,7 +8,7 @@
 // folder. The choice is made once here and handed to every window in the AppContext.
 #include "cli/command_line.h"
 #include "ui/common/app_context.h"
-#include "cli/language.h"
+#include "core/platform/language.h"
 
 #include <QString>
 
