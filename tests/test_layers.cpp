@@ -119,7 +119,7 @@ void LayersTest::everyIncludeNamesItsLayer()
             continue;
         QVERIFY2(QFile::exists(kSrc + u'/' + i.target), qPrintable(i.file + QStringLiteral(" includes ") + i.target));
         QVERIFY2(i.target.startsWith(QStringLiteral("core/")) || i.target.startsWith(QStringLiteral("cli/"))
-                     || i.target.startsWith(QStringLiteral("ui/")),
+                     || i.target.startsWith(QStringLiteral("ui/")) || i.target.startsWith(QStringLiteral("app/")),
                  qPrintable(i.file + QStringLiteral(" includes ") + i.target));
     }
 }
@@ -131,6 +131,10 @@ void LayersTest::forbiddenIncludes_data()
     QTest::newRow("core uses no windows") << "core/" << "ui/";
     QTest::newRow("core runs no command line") << "core/" << "cli/";
     QTest::newRow("command line uses no windows") << "cli/" << "ui/";
+    QTest::newRow("windows run no command line") << "ui/" << "cli/";
+    for (const char *layer : {"core/", "cli/", "ui/"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 stands below the start").arg(QLatin1String(layer))))
+            << QString::fromLatin1(layer) << "app/";
     QTest::newRow("model reads no files") << "core/model" << "core/files/";
     QTest::newRow("model draws nothing") << "core/model" << "core/render/";
     for (const char *folder : {"designer", "output", "help", "adif", "batch", "labels"}) {
