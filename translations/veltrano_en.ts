@@ -1322,32 +1322,8 @@ Replace it?</translation>
         <translation>THE COMMAND LINE</translation>
     </message>
     <message>
-        <source>veltrano КАРТОЧКА.qso - открыть проект в окне программы.</source>
-        <translation>veltrano CARD.qso - open the project in the program&apos;s window.</translation>
-    </message>
-    <message>
-        <source>veltrano --help - все параметры; veltrano --version - версия и папки, в которых программа хранит свои файлы.</source>
-        <translation>veltrano --help - every option; veltrano --version - the version and the folders where the program keeps its files.</translation>
-    </message>
-    <message>
         <source>Без окна, для сценариев:</source>
         <translation>Without a window, for scripts:</translation>
-    </message>
-    <message>
-        <source>veltrano --export card.png --project card.qso --dpi 600 - нарисовать карточку в файл (.png, .jpg, .bmp или .pdf); с --sheet N - лист с N карточками, с --paper a4|letter - на этой бумаге.</source>
-        <translation>veltrano --export card.png --project card.qso --dpi 600 - draw the card into a file (.png, .jpg, .bmp or .pdf); with --sheet N the sheet with N cards, with --paper a4|letter on that paper.</translation>
-    </message>
-    <message>
-        <source>veltrano --cards log.adi --project card.qso --out cards/ - карточка на каждое QSO лога; --format png|jpg|bmp|pdf, --per-call, фильтры --since и --until ГГГГММДД, --band, --mode, --call, --not-sent, --date-format, --sent-adif sent.adi с --via B|D|E, --overwrite.</source>
-        <translation>veltrano --cards log.adi --project card.qso --out cards/ - a card for each QSO of the log; --format png|jpg|bmp|pdf, --per-call, the filters --since and --until YYYYMMDD, --band, --mode, --call, --not-sent, --date-format, --sent-adif sent.adi with --via B|D|E, --overwrite.</translation>
-    </message>
-    <message>
-        <source>veltrano --labels log.adi --sheet &quot;Avery L7160&quot; --out labels.pdf - наклейки в один PDF; --start N, --per-label N, --sort log|call, --qsl log|pse|tnx, --mhz, --my-call и те же фильтры.</source>
-        <translation>veltrano --labels log.adi --sheet &quot;Avery L7160&quot; --out labels.pdf - labels into one PDF; --start N, --per-label N, --sort log|call, --qsl log|pse|tnx, --mhz, --my-call and the same filters.</translation>
-    </message>
-    <message>
-        <source>Ctrl+C останавливает --cards после текущей карточки (код 130); veltrano --cards ... --continue с теми же параметрами доделывает остальные. --labels при Ctrl+C не оставляет ни PDF, ни отметок об отправке.</source>
-        <translation>Ctrl+C stops --cards after the card being written (exit status 130); veltrano --cards ... --continue with the same options makes the rest. --labels stopped by Ctrl+C leaves neither a PDF nor any QSO marked as sent.</translation>
     </message>
     <message>
         <source>Файлы карточек называются ПОЗЫВНОЙ_ГГГГММДД_ЧЧММ, например UA3ABC_20240105_1230.png.</source>
@@ -1356,6 +1332,34 @@ Replace it?</translation>
     <message>
         <source>Ход работы печатается в stderr, итог - одной строкой в stdout. Код выхода: 0 - всё сделано, 1 - часть карточек не удалась (у --labels - фильтры не оставили ни одного QSO), 2 - неверные параметры, файл, который нельзя прочитать, или файлы карточек, которые уже есть в папке (их заменяет --overwrite).</source>
         <translation>Progress goes to stderr, the summary as one line to stdout. Exit status: 0 - all done; 1 - some cards failed (for --labels: the filters left no QSO); 2 - bad options, a file that cannot be read, or card files already in the folder (--overwrite replaces them).</translation>
+    </message>
+    <message>
+        <source>открыть проект в окне программы.</source>
+        <translation>open the project in the program&apos;s window.</translation>
+    </message>
+    <message>
+        <source>все параметры с пояснениями.</source>
+        <translation>every option, explained.</translation>
+    </message>
+    <message>
+        <source>версия и папки, в которых программа хранит свои файлы.</source>
+        <translation>the version and the folders where the program keeps its files.</translation>
+    </message>
+    <message>
+        <source>нарисовать карточку в файл .png, .jpg, .bmp или .pdf; --dpi N - разрешение, --sheet N - лист с N карточками, --paper a4 или letter - бумага листа.</source>
+        <translation>draw the card into a .png, .jpg, .bmp or .pdf file; --dpi N - the resolution, --sheet N - the sheet with N cards, --paper a4 or letter - the sheet&apos;s paper.</translation>
+    </message>
+    <message>
+        <source>карточка на каждое QSO лога. Параметры: --format (png, jpg, bmp, pdf), --per-call, --date-format, --sent-adif sent.adi и --via B, D или E, --overwrite, --continue. Фильтры: --since и --until ГГГГММДД, --band, --mode, --call, --not-sent.</source>
+        <translation>a card for each QSO of the log. Options: --format (png, jpg, bmp, pdf), --per-call, --date-format, --sent-adif sent.adi and --via B, D or E, --overwrite, --continue. Filters: --since and --until YYYYMMDD, --band, --mode, --call, --not-sent.</translation>
+    </message>
+    <message>
+        <source>наклейки в один PDF. Параметры: --start N, --per-label N, --sort log или call, --qsl log, pse или tnx, --mhz, --my-call и фильтры --cards.</source>
+        <translation>labels into one PDF. Options: --start N, --per-label N, --sort log or call, --qsl log, pse or tnx, --mhz, --my-call and the filters of --cards.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C останавливает --cards после текущей карточки (код 130); та же команда с --continue доделывает остальные. --labels при Ctrl+C не оставляет ни PDF, ни отметок об отправке.</source>
+        <translation>Ctrl+C stops --cards after the card being written (exit status 130); the same command with --continue makes the rest. --labels stopped by Ctrl+C leaves neither a PDF nor any QSO marked as sent.</translation>
     </message>
 </context>
 <context>

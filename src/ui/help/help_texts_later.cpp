@@ -107,29 +107,35 @@ const std::vector<HelpTopic> &laterHelpTopics()
          {
              QT_TRANSLATE_NOOP("HelpTexts", "КОМАНДНАЯ СТРОКА"),
              "",
-             QT_TRANSLATE_NOOP("HelpTexts", "veltrano КАРТОЧКА.qso - открыть проект в окне программы."),
-             QT_TRANSLATE_NOOP("HelpTexts", "veltrano --help - все параметры; veltrano --version - версия и папки, в которых "
-                                            "программа хранит свои файлы."),
+             "veltrano CARD.qso",
+             QT_TRANSLATE_NOOP("HelpTexts", "открыть проект в окне программы."),
+             "veltrano --help",
+             QT_TRANSLATE_NOOP("HelpTexts", "все параметры с пояснениями."),
+             "veltrano --version",
+             QT_TRANSLATE_NOOP("HelpTexts", "версия и папки, в которых программа хранит свои файлы."),
              "",
              QT_TRANSLATE_NOOP("HelpTexts", "Без окна, для сценариев:"),
-             QT_TRANSLATE_NOOP("HelpTexts", "veltrano --export card.png --project card.qso --dpi 600 - нарисовать карточку в "
-                                            "файл (.png, .jpg, .bmp или .pdf); с --sheet N - лист с N карточками, с --paper "
-                                            "a4|letter - на этой бумаге."),
-             QT_TRANSLATE_NOOP("HelpTexts", "veltrano --cards log.adi --project card.qso --out cards/ - карточка на каждое QSO "
-                                            "лога; --format png|jpg|bmp|pdf, --per-call, фильтры --since и --until ГГГГММДД, "
-                                            "--band, --mode, --call, --not-sent, --date-format, --sent-adif sent.adi с --via "
-                                            "B|D|E, --overwrite."),
-             QT_TRANSLATE_NOOP("HelpTexts", "veltrano --labels log.adi --sheet \"Avery L7160\" --out labels.pdf - наклейки в "
-                                            "один PDF; --start N, --per-label N, --sort log|call, --qsl log|pse|tnx, --mhz, "
-                                            "--my-call и те же фильтры."),
+             "",
+             "veltrano --export card.png --project card.qso",
+             QT_TRANSLATE_NOOP("HelpTexts", "нарисовать карточку в файл .png, .jpg, .bmp или .pdf; --dpi N - разрешение, "
+                                            "--sheet N - лист с N карточками, --paper a4 или letter - бумага листа."),
+             "",
+             "veltrano --cards log.adi --project card.qso --out cards/",
+             QT_TRANSLATE_NOOP("HelpTexts", "карточка на каждое QSO лога. Параметры: --format (png, jpg, bmp, pdf), --per-call, "
+                                            "--date-format, --sent-adif sent.adi и --via B, D или E, --overwrite, --continue. "
+                                            "Фильтры: --since и --until ГГГГММДД, --band, --mode, --call, --not-sent."),
+             "",
+             "veltrano --labels log.adi --sheet \"Avery L7160\" --out labels.pdf",
+             QT_TRANSLATE_NOOP("HelpTexts", "наклейки в один PDF. Параметры: --start N, --per-label N, --sort log или call, "
+                                            "--qsl log, pse или tnx, --mhz, --my-call и фильтры --cards."),
              "",
              QT_TRANSLATE_NOOP("HelpTexts", "Ход работы печатается в stderr, итог - одной строкой в stdout. Код выхода: 0 - всё "
                                             "сделано, 1 - часть карточек не удалась (у --labels - фильтры не оставили ни одного "
                                             "QSO), 2 - неверные параметры, файл, который нельзя прочитать, или файлы карточек, "
                                             "которые уже есть в папке (их заменяет --overwrite)."),
-             QT_TRANSLATE_NOOP("HelpTexts", "Ctrl+C останавливает --cards после текущей карточки (код 130); veltrano --cards ... "
-                                            "--continue с теми же параметрами доделывает остальные. --labels при Ctrl+C не "
-                                            "оставляет ни PDF, ни отметок об отправке."),
+             QT_TRANSLATE_NOOP("HelpTexts", "Ctrl+C останавливает --cards после текущей карточки (код 130); та же команда с "
+                                            "--continue доделывает остальные. --labels при Ctrl+C не оставляет ни PDF, ни "
+                                            "отметок об отправке."),
          }},
     };
     return topics;
