@@ -37,6 +37,7 @@ private slots:
     void startUpStyle();
     void settingsDialogWritesChoice_data();
     void settingsDialogWritesChoice();
+    void settingsDialogClosedByTitleBarWritesNothing_data();
     void settingsDialogClosedByTitleBarWritesNothing();
     void settingsFromMenuDisablesMainWindow();
     void settingsWriteFailureIsReported();
@@ -64,10 +65,10 @@ void MainWindowTest::startUpStyle_data()
     QTest::newRow("2") << QByteArray("2\r\n") << true << false << "2";
     QTest::newRow("quoted 1") << QByteArray("\"1\"\r\n") << true << false << "1";
     QTest::newRow("15 sorts between") << QByteArray("15\r\n") << true << false << "15";
-    QTest::newRow("0") << QByteArray("0\r\n") << true << true << "1";
-    QTest::newRow("3") << QByteArray("3\r\n") << true << true << "1";
-    QTest::newRow("empty file") << QByteArray() << true << true << "1";
-    QTest::newRow("no file") << QByteArray() << false << true << "1";
+    QTest::newRow("0") << QByteArray("0\r\n") << true << true << "2";
+    QTest::newRow("3") << QByteArray("3\r\n") << true << true << "2";
+    QTest::newRow("empty file") << QByteArray() << true << true << "2";
+    QTest::newRow("no file") << QByteArray() << false << true << "2";
 }
 
 void MainWindowTest::startUpStyle()
@@ -80,7 +81,7 @@ void MainWindowTest::startUpStyle()
     QWidget *form4 = topLevel("Form4");
     QCOMPARE(form4 != nullptr && form4->isVisible(), dialog);
     QCOMPARE(prog.w().isVisible(), !dialog);
-    // The dialog puts style 1 in force as it opens.
+    // With no style stored, the dialog puts the recommended style 2 in force as it opens.
     QCOMPARE(prog.p().winver, winver);
     QCOMPARE(prog.box("Text37")->text(), winver);
     if (dialog) {
@@ -94,22 +95,23 @@ void MainWindowTest::startUpStyle()
 
 void MainWindowTest::settingsDialogWritesChoice_data()
 {
-    QTest::addColumn<bool>("choose98");
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Windows 98") << true << QByteArray("2\r\n");
-    QTest::newRow("OK at once") << false << QByteArray("1\r\n");
+    QTest::newRow("Windows XP") << "Option1" << QByteArray("1\r\n");
+    QTest::newRow("Windows 98") << "Option2" << QByteArray("2\r\n");
+    QTest::newRow("OK at once") << "" << QByteArray("2\r\n");
 }
 
 void MainWindowTest::settingsDialogWritesChoice()
 {
-    QFETCH(bool, choose98);
+    QFETCH(QString, option);
     QFETCH(QByteArray, bytes);
     Program prog("0\r\n");
     QWidget *form4 = topLevel("Form4");
     QVERIFY(form4);
-    if (choose98) {
-        form4->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-        QCOMPARE(prog.p().winver, QStringLiteral("2"));
+    if (!option.isEmpty()) {
+        form4->findChild<QRadioButton *>(option)->click();
+        QCOMPARE(prog.p().winver, QString::fromLatin1(bytes.left(1)));
     }
     form4->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     QCOMPARE(readAll(prog.path("opt.opt")), bytes);
@@ -123,17 +125,28 @@ void MainWindowTest::settingsDialogWritesChoice()
     QCOMPARE(next.p().winver, QString::fromLatin1(bytes.left(1)));
 }
 
+void MainWindowTest::settingsDialogClosedByTitleBarWritesNothing_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Windows XP in force") << "1";
+    QTest::newRow("Windows 98 in force") << "2";
+}
+
 void MainWindowTest::settingsDialogClosedByTitleBarWritesNothing()
 {
-    Program prog("2\r\n");
-    QCOMPARE(prog.p().winver, QStringLiteral("2"));
+    QFETCH(QString, style);
+    const QByteArray bytes = style.toLatin1() + "\r\n";
+    Program prog(bytes);
+    QCOMPARE(prog.p().winver, style);
     trigger(prog, "opt");
     QWidget *form4 = topLevel("Form4");
     QVERIFY(form4 && form4->isVisible());
+    // It opens on the style in force, so opening it changes nothing.
+    QVERIFY(form4->findChild<QRadioButton *>(QStringLiteral("Option") + style)->isChecked());
+    QCOMPARE(prog.p().winver, style);
     form4->close();
-    // Opening chose style 1 at once; the file keeps 2.
-    QCOMPARE(prog.p().winver, QStringLiteral("1"));
-    QCOMPARE(readAll(prog.path("opt.opt")), QByteArray("2\r\n"));
+    QCOMPARE(prog.p().winver, style);
+    QCOMPARE(readAll(prog.path("opt.opt")), bytes);
 }
 
 void MainWindowTest::settingsFromMenuDisablesMainWindow()

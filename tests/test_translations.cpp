@@ -1,11 +1,17 @@
 // The English translation is complete and current: every text of the sources (as lupdate finds
 // it now) has a finished English translation in translations/veltrano_en.ts, with the same
 // placeholders; and the card's own texts stay what the user's card says in either language.
+#include "core/adif/adif_reader.h"
 #include "core/model/card_project.h"
 #include "core/render/card_composition.h"
 #include "core/platform/language.h"
+#include "ui/adif/import_window.h"
+#include "test_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QTreeView>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +21,7 @@
 #include <QXmlStreamReader>
 
 using namespace veltrano;
+using namespace veltrano::test;
 
 namespace {
 const QString kTs = QStringLiteral(VELTRANO_TS_DIR "/veltrano_en.ts");
@@ -76,6 +83,12 @@ private slots:
     void everyTextIsTranslated();
     void translationFileIsCurrent();
     void cardTextsStayTheCards();
+    void cleanup() { installTranslations(Language::Russian); }
+    void fixedEnglishWords_data();
+    void fixedEnglishWords();
+    void englishWordsInTheWindows();
+    void awardCaptionsExplained_data();
+    void awardCaptionsExplained();
 };
 
 void TranslationsTest::everyTextIsTranslated()
@@ -152,6 +165,85 @@ void TranslationsTest::cardTextsStayTheCards()
     const QStringList english = texts();
     installTranslations(Language::Russian);
     QCOMPARE(english, russian);
+}
+
+// English that once read wrong, as the user now sees it.
+void TranslationsTest::fixedEnglishWords_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char *name, const char *context, const char *source, const char *english) {
+        QTest::newRow(name) << QString::fromLatin1(context) << QString::fromUtf8(source) << QString::fromUtf8(english);
+    };
+    row("label sheet", "veltrano::LabelSheetPicker", "%1 — %2×%3 мм, %4 на листе %5", "%1 — %2×%3 mm, %4 per %5 sheet");
+    row("save as", "veltrano::MainWindow", "Сохранить проект", "Save As…");
+    row("per call, one row", "veltrano::BatchWindow", "По позывным подряд (одно QSO на карточке)",
+        "Grouped by call sign (one QSO per card)");
+    row("districts award caption", "ElementTable", "A-Z DA", "Other DA");
+    row("locator caption", "ElementTable", "QTH -Loc", "QTH locator");
+    row("import list frequency", "ImportWindow", "Band", "MHz / Band");
+    row("help on saving", "HelpTexts", "ПРОЕКТ\" задайте имя проекта и сохраните его в папке ",
+        "AS…\", give the project a name and save it in the folder ");
+}
+
+void TranslationsTest::fixedEnglishWords()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    installTranslations(Language::English);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), english);
+}
+
+// The same words where the English user meets them: the menu, the editor's captions, the undo
+// entry after typing, the import list's heading, a label sheet's description.
+void TranslationsTest::englishWordsInTheWindows()
+{
+    installTranslations(Language::English);
+    Program prog;
+    QCOMPARE(prog.find<QAction>(QStringLiteral("save_data"))->text(), QStringLiteral("Save As…"));
+    QCOMPARE(prog.find<QLabel>(QStringLiteral("caption_kda"))->text(), QStringLiteral("Other DA"));
+    QCOMPARE(prog.find<QLabel>(QStringLiteral("caption_qth_loc"))->text(), QStringLiteral("QTH locator"));
+    QTest::keyClicks(prog.box("Text3"), QStringLiteral("KO85"));
+    QVERIFY2(prog.find<QAction>(QStringLiteral("undo"))->text().endsWith(QStringLiteral(": QTH locator")),
+             qPrintable(prog.find<QAction>(QStringLiteral("undo"))->text()));
+    QTest::keyClicks(prog.box("Text22"), QStringLiteral("KDA"));
+    QVERIFY(prog.find<QAction>(QStringLiteral("undo"))->text().endsWith(QStringLiteral(": Other DA")));
+
+    // A log with a frequency: the column shows it, and its heading says so.
+    ImportWindow w(import_adi(QStringLiteral(VELTRANO_TEST_DATA "/logger.adi")));
+    QAbstractItemModel *m = w.list()->model();
+    QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("MHz / Band"));
+    QVERIFY(m->rowCount() > 0);
+}
+
+void TranslationsTest::awardCaptionsExplained_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("WAZ") << "caption_waz" << "зоны CQ" << "Worked All Zones";
+    QTest::newRow("RDA") << "caption_rda" << "Russian Districts Award" << "Russian Districts Award";
+    QTest::newRow("A-Z DA") << "caption_kda" << "KDA (Казахстан)" << "KDA (Kazakhstan)";
+    QTest::newRow("ITU") << "caption_itu" << "зоны ITU" << "ITU zone";
+    QTest::newRow("QTH -Loc") << "caption_qth_loc" << "Maidenhead" << "Maidenhead grid square";
+}
+
+// The award and zone names a ham outside Russia may not know say what they are, in either language.
+void TranslationsTest::awardCaptionsExplained()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    for (const Language l : {Language::Russian, Language::English}) {
+        installTranslations(l);
+        Program prog;
+        const QString tip = prog.find<QLabel>(caption)->toolTip();
+        QVERIFY2(tip.contains(l == Language::English ? english : russian), qPrintable(tip));
+    }
+    Program prog;
+    QVERIFY(prog.find<QLabel>(QStringLiteral("caption_operator"))->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -29,6 +29,29 @@
     </message>
 </context>
 <context>
+    <name>AwardHints</name>
+    <message>
+        <source>WAZ (Worked All Zones, диплом журнала CQ): номер вашей зоны CQ, от 1 до 40</source>
+        <translation>WAZ (Worked All Zones, the CQ magazine award): your CQ zone, 1 to 40</translation>
+    </message>
+    <message>
+        <source>RDA (Russian Districts Award, диплом «Районы России»): код вашего района, например MO-05. Вне России оставьте пустым</source>
+        <translation>RDA (Russian Districts Award): your district&apos;s code, for example MO-05. Leave it empty outside Russia</translation>
+    </message>
+    <message>
+        <source>Диплом районов другой страны: UDA (Украина), BDA (Беларусь), KDA (Казахстан) и т. п. Впишите название диплома и код района, например KDA: AL-01 - на карточке текст стоит без подписи</source>
+        <translation>Another country&apos;s districts award: UDA (Ukraine), BDA (Belarus), KDA (Kazakhstan) and the like. Type the award&apos;s name and your district&apos;s code, for example KDA: AL-01: the card shows this text without a caption</translation>
+    </message>
+    <message>
+        <source>ITU: номер вашей зоны ITU, от 1 до 90</source>
+        <translation>ITU: your ITU zone, 1 to 90</translation>
+    </message>
+    <message>
+        <source>QTH-локатор (Maidenhead): квадрат вашего QTH, например KO85UT</source>
+        <translation>QTH locator (Maidenhead grid square) of your station, for example KO85UT</translation>
+    </message>
+</context>
+<context>
     <name>CardComposition</name>
     <message>
         <source>Дополнительно %1</source>
@@ -675,6 +698,14 @@
         <source>Регион</source>
         <translation>Region</translation>
     </message>
+    <message>
+        <source>A-Z DA</source>
+        <translation>Other DA</translation>
+    </message>
+    <message>
+        <source>QTH -Loc</source>
+        <translation>QTH locator</translation>
+    </message>
 </context>
 <context>
     <name>ErrorTexts</name>
@@ -1020,7 +1051,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>ПРОЕКТ&quot; задайте имя проекта и сохраните его в папке </source>
-        <translation>PROJECT&quot;, give the project a name and save it in the folder </translation>
+        <translation>AS…&quot;, give the project a name and save it in the folder </translation>
     </message>
     <message>
         <source>&quot;ПРОЕКТ&quot;.</source>
@@ -1146,6 +1177,190 @@ Replace it?</translation>
         <source>Генератор QSL карточек</source>
         <translation>QSL card designer</translation>
     </message>
+    <message>
+        <source>В LINUX (Debian 12 и похожие системы)</source>
+        <translation>ON LINUX (Debian 12 and similar systems)</translation>
+    </message>
+    <message>
+        <source>Пакетом: команда scripts/package в папке исходных текстов собирает пакет build/package/veltrano_&lt;версия&gt;_&lt;архитектура&gt;.deb. Установите его: sudo apt install ./build/package/veltrano_*.deb. Программа появится в меню приложений, файлы проектов .qso будут открываться из файлового менеджера, а из терминала её запускает команда veltrano.</source>
+        <translation>As a package: scripts/package, run in the source folder, builds build/package/veltrano_&lt;version&gt;_&lt;architecture&gt;.deb. Install it with sudo apt install ./build/package/veltrano_*.deb. The program then appears in the applications menu, .qso project files open from the file manager, and the command veltrano starts it from a terminal.</translation>
+    </message>
+    <message>
+        <source>Без установки: scripts/run ставит недостающие пакеты Debian (через sudo apt-get), собирает программу в папке build и запускает её. scripts/test так же ставит пакеты и собирает программу, затем прогоняет все её проверки.</source>
+        <translation>Without installing: scripts/run installs the Debian packages that are missing (with sudo apt-get), builds the program in the folder build and starts it. scripts/test installs and builds the same way, then runs all of the program&apos;s tests.</translation>
+    </message>
+    <message>
+        <source>Из сборки в любую папку: sudo cmake --install build (или cmake --install build --prefix ~/.local).</source>
+        <translation>From the build into any folder: sudo cmake --install build (or cmake --install build --prefix ~/.local).</translation>
+    </message>
+    <message>
+        <source>Копия, запущенная из своей папки сборки, хранит настройку opt.opt и временный лист veltrano.bmp рядом с программой; установленная копия — в ~/.config/Veltrano и ~/.cache/Veltrano. Команда veltrano --version показывает, какие папки используются.</source>
+        <translation>A copy run from its own build folder keeps its setting opt.opt and the temporary sheet veltrano.bmp beside the program; an installed copy keeps them in ~/.config/Veltrano and ~/.cache/Veltrano. The command veltrano --version shows which folders are in use.</translation>
+    </message>
+    <message>
+        <source>КАРТОЧКИ ПО ЛОГУ</source>
+        <translation>CARDS FROM A LOG</translation>
+    </message>
+    <message>
+        <source>&quot;Файл&quot; - &quot;Карточки по логу…&quot; делает карточки сразу для многих QSO из лога ADIF (файл *.adi из вашего аппаратного журнала). Оформление берётся из текущей карточки: тексты, шрифты, цвета, фоновый рисунок и положения надписей; в LOG каждой карточки встают позывной корреспондента и его QSO из лога.</source>
+        <translation>&quot;File&quot; - &quot;Cards from a log…&quot; makes cards for many QSOs of an ADIF log at once (the *.adi file your logging program exports). The design is the current card&apos;s: texts, fonts, colors, background picture and the places of the texts; the LOG of each card gets the other station&apos;s call sign and its QSOs from the log.</translation>
+    </message>
+    <message>
+        <source>1. Выберите файл лога. Окно покажет список его QSO и карточку выбранного QSO. Отметьте нужные QSO (&quot;Отметить все&quot;, &quot;Снять все&quot;) или сузьте список: даты &quot;С&quot; и &quot;по&quot;, диапазон, вид связи, часть позывного, &quot;Не отправленные&quot; (QSO, у которых в логе QSL_SENT не Y).</source>
+        <translation>1. Choose the log file. The window lists its QSOs and shows the card of the selected one. Check the QSOs you want (&quot;Check all&quot;, &quot;Uncheck all&quot;) or narrow the list: dates &quot;From&quot; and &quot;to&quot;, band, mode, part of a call sign, &quot;Not sent&quot; (QSOs whose QSL_SENT in the log is not Y).</translation>
+    </message>
+    <message>
+        <source>2. &quot;Карточки&quot;: одна на каждое QSO или одна на позывной (до двух QSO одного позывного на карточке, если в данных карточки включена вторая строка LOG). &quot;Дата&quot; выбирает, как дата QSO пишется на карточке.</source>
+        <translation>2. &quot;Cards&quot;: one for each QSO, or one per call sign (up to two QSOs of one call sign on a card when the card&apos;s second LOG row is on). &quot;Date&quot; chooses how the QSO date is written on the card.</translation>
+    </message>
+    <message>
+        <source>3. &quot;Вывод&quot;: файлы изображений (PNG, JPEG, PDF или BMP с выбранным разрешением) в папку, печать листами (от 1 до 4 карточек на листе; перед печатью выбираются принтер, бумага и число копий), один файл PDF со всеми карточками или печать на готовых карточках (см. &quot;ГОТОВЫЕ КАРТОЧКИ И КАЛИБРОВКА ПРИНТЕРА&quot;).</source>
+        <translation>3. &quot;Output&quot;: image files (PNG, JPEG, PDF or BMP at the chosen resolution) in a folder, printed sheets (1 to 4 cards a sheet; the printer, paper and number of copies are chosen before printing), one PDF file holding every card, or printing on pre-printed cards (see &quot;PRE-PRINTED CARDS AND PRINTER CALIBRATION&quot;).</translation>
+    </message>
+    <message>
+        <source>4. Отметьте &quot;Записать ADIF отправленных QSL&quot;, и программа запишет новый файл ADIF с QSO, на которые сделаны карточки, отмеченными как отправленные (QSL_SENT Y и дата отправки): импортируйте его в свой журнал. Сам лог программа не изменяет.</source>
+        <translation>4. Tick &quot;Write an ADIF file of the sent QSLs&quot; and the program writes a new ADIF file of the QSOs that got a card, marked as sent (QSL_SENT Y and the date sent): import it into your logging program. The log itself is never changed.</translation>
+    </message>
+    <message>
+        <source>5. Нажмите &quot;Создать&quot;. &quot;Отмена&quot; останавливает работу после текущей карточки; файл отправленных QSL тогда называет только сделанные карточки.</source>
+        <translation>5. Press &quot;Make&quot;. &quot;Cancel&quot; stops after the card being made; the file of sent QSLs then names only the cards that were made.</translation>
+    </message>
+    <message>
+        <source>НАКЛЕЙКИ ПО ЛОГУ</source>
+        <translation>LABELS FROM A LOG</translation>
+    </message>
+    <message>
+        <source>&quot;Файл&quot; - &quot;Наклейки по логу…&quot; печатает адресные наклейки для конвертов и карточек: &quot;To Radio&quot; и позывной, &quot;via&quot; из поля QSL_VIA лога, таблица QSO, PSE QSL или TNX QSL и ваш позывной.</source>
+        <translation>&quot;File&quot; - &quot;Labels from a log…&quot; prints address labels for envelopes and cards: &quot;To Radio&quot; and the call sign, &quot;via&quot; from the log&apos;s QSL_VIA field, a table of the QSOs, PSE QSL or TNX QSL, and your call sign.</translation>
+    </message>
+    <message>
+        <source>1. Выберите файл лога; QSO отмечаются и фильтруются так же, как в &quot;Карточках по логу&quot;.</source>
+        <translation>1. Choose the log file; QSOs are checked and filtered as in &quot;Cards from a log&quot;.</translation>
+    </message>
+    <message>
+        <source>2. &quot;Лист наклеек&quot;: найдите лист в базе по марке и номеру (например Avery L7160 на A4 или Avery 5160 на Letter) или задайте &quot;Свой лист, мм&quot;: бумагу, размер наклейки, столбцы и строки, поля. Базу листов устанавливает пакет Debian glabels-data. Пока вы не выбрали лист, окно предлагает лист бумаги вашей страны.</source>
+        <translation>2. &quot;Sheet of labels&quot;: find the sheet in the database by brand and part (for example Avery L7160 on A4 or Avery 5160 on Letter), or give a &quot;Custom sheet, mm&quot;: the paper, the label&apos;s size, columns and rows, margins. Debian&apos;s glabels-data package installs the database. Until you choose a sheet, the window offers one for your country&apos;s paper.</translation>
+    </message>
+    <message>
+        <source>3. &quot;Начать с наклейки №&quot; позволяет допечатать начатый лист: первые наклейки останутся пустыми.</source>
+        <translation>3. &quot;Start at label no.&quot; finishes a sheet already begun: the labels before it are left blank.</translation>
+    </message>
+    <message>
+        <source>4. &quot;Наклейки&quot;: одна на каждое QSO или одна на позывной с несколькими QSO; &quot;Порядок&quot; - как в логе или по позывному (так сортирует бюро); &quot;Просьба&quot; - PSE или TNX по полю QSL_RCVD лога; &quot;В таблице&quot; - диапазон или частота.</source>
+        <translation>4. &quot;Labels&quot;: one for each QSO, or one per call sign with several QSOs; &quot;Order&quot;: the log&apos;s or by call sign (as bureaus sort); &quot;Request&quot;: PSE or TNX from the log&apos;s QSL_RCVD field; &quot;In the table&quot;: the band or the frequency.</translation>
+    </message>
+    <message>
+        <source>5. Просмотр показывает лист так, как он будет напечатан. &quot;Печать…&quot; открывает выбор принтера, &quot;В PDF…&quot; записывает один файл PDF размером с лист наклеек.</source>
+        <translation>5. The preview shows the sheet as it will be printed. &quot;Print…&quot; opens the choice of printer; &quot;To PDF…&quot; writes one PDF file the size of the label sheet.</translation>
+    </message>
+    <message>
+        <source>Если наклейки печатаются со сдвигом, откалибруйте принтер (см. следующую тему).</source>
+        <translation>If the labels come out shifted, calibrate the printer (see the next topic).</translation>
+    </message>
+    <message>
+        <source>ГОТОВЫЕ КАРТОЧКИ И КАЛИБРОВКА ПРИНТЕРА</source>
+        <translation>PRE-PRINTED CARDS AND PRINTER CALIBRATION</translation>
+    </message>
+    <message>
+        <source>Готовые карточки - это уже напечатанные в типографии QSL. В окне &quot;Карточки по логу&quot; выберите вывод &quot;На готовых карточках&quot;: программа напечатает на каждой карточке только отмеченные тексты и ячейки LOG, на их местах в вашем оформлении; фон и рамка не печатаются.</source>
+        <translation>Pre-printed cards are QSLs a print shop has already printed. In the &quot;Cards from a log&quot; window choose the output &quot;On pre-printed cards&quot;: on each card the program prints only the texts and LOG cells you tick, at their places in your design; the background and the frame are never printed.</translation>
+    </message>
+    <message>
+        <source>Размер карточки: 140 × 90 мм, IARU 139,7 × 88,9 мм или другой (ширина и высота в миллиметрах). Куда: принтер по умолчанию, выбранный принтер или один файл PDF.</source>
+        <translation>Card size: 140 × 90 mm, IARU 139.7 × 88.9 mm or another (width and height in millimetres). To: the default printer, a printer you choose, or one PDF file.</translation>
+    </message>
+    <message>
+        <source>Калибровка принтера</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>Многие принтеры кладут печать на несколько миллиметров в сторону. Чтобы наклейки и тексты на готовых карточках попадали на место:</source>
+        <translation>Many printers place the print a few millimetres off. To put labels and the texts on pre-printed cards where they belong:</translation>
+    </message>
+    <message>
+        <source>1. &quot;Файл&quot; - &quot;Калибровка принтера…&quot; (или кнопка в окне готовых карточек), выберите принтер.</source>
+        <translation>1. &quot;File&quot; - &quot;Printer calibration…&quot; (or the button beside the pre-printed card choices), and choose the printer.</translation>
+    </message>
+    <message>
+        <source>2. &quot;Напечатать тестовую страницу&quot;: на ней крест и линейки в миллиметрах. Крест должен стоять в 20 мм от левого и от верхнего края листа.</source>
+        <translation>2. &quot;Print test page&quot;: it holds a cross and millimetre rulers. The cross should stand 20 mm from the left and from the top edge of the paper.</translation>
+    </message>
+    <message>
+        <source>3. Измерьте линейкой, где крест оказался, и введите смещения: новое смещение = смещение этой печати + 20 - измеренное расстояние. По X плюс сдвигает вправо, по Y - вниз.</source>
+        <translation>3. Measure with a ruler where the cross landed and enter the offsets: new offset = offset of this print + 20 - the measured distance. Plus moves the print right on X and down on Y.</translation>
+    </message>
+    <message>
+        <source>Смещения запоминаются для каждого принтера отдельно, и каждая печать наклеек и готовых карточек на этом принтере их учитывает.</source>
+        <translation>The offsets are kept for each printer, and every print of labels and pre-printed cards on that printer applies them.</translation>
+    </message>
+    <message>
+        <source>ЯЗЫК</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Программа говорит по-русски и по-английски. Без вашего выбора она следует языку системы: русский для русской локали и для локали без языка (например C), английский для любой другой.</source>
+        <translation>The program speaks Russian and English. Until you choose, it follows the system&apos;s language: Russian for a Russian locale and for one that names no language (such as C), English for any other.</translation>
+    </message>
+    <message>
+        <source>Выбрать язык: &quot;Файл&quot; - &quot;Настройка&quot; - &quot;Язык&quot; (Русский или English) - &quot;ОК&quot;. Выбор запоминается для вашего пользователя и действует со следующего запуска.</source>
+        <translation>To choose: &quot;File&quot; - &quot;Settings&quot; - &quot;Language&quot; (Русский or English) - &quot;OK&quot;. The choice is kept for your user and takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>На один запуск язык задаёт командная строка: veltrano --lang ru или veltrano --lang en.</source>
+        <translation>For one run the command line sets it: veltrano --lang ru or veltrano --lang en.</translation>
+    </message>
+    <message>
+        <source>На том же языке говорят стандартные окна (выбор файла, шрифта, цвета, принтера). По-русски дата QSO по умолчанию пишется ДД.ММ.ГГ, на других языках DD MMM YYYY (05 JAN 2024); форму даты можно выбрать в окнах по логу.</source>
+        <translation>The standard dialogs (files, fonts, colors, printers) speak the same language. In Russian the QSO date is written DD.MM.YY by default, in other languages DD MMM YYYY (05 JAN 2024); the windows for logs let you choose the date form.</translation>
+    </message>
+    <message>
+        <source>Сама карточка не переводится: её надписи (&quot;Op.&quot;, &quot;QTH:&quot;, &quot;To Radio&quot;...) и ваши тексты остаются такими, как в проекте.</source>
+        <translation>The card itself is never translated: its captions (&quot;Op.&quot;, &quot;QTH:&quot;, &quot;To Radio&quot;...) and your texts stay as the project has them.</translation>
+    </message>
+    <message>
+        <source>КОМАНДНАЯ СТРОКА</source>
+        <translation>THE COMMAND LINE</translation>
+    </message>
+    <message>
+        <source>Без окна, для сценариев:</source>
+        <translation>Without a window, for scripts:</translation>
+    </message>
+    <message>
+        <source>Файлы карточек называются ПОЗЫВНОЙ_ГГГГММДД_ЧЧММ, например UA3ABC_20240105_1230.png.</source>
+        <translation>Card files are named CALL_YYYYMMDD_HHMM, for example UA3ABC_20240105_1230.png.</translation>
+    </message>
+    <message>
+        <source>Ход работы печатается в stderr, итог - одной строкой в stdout. Код выхода: 0 - всё сделано, 1 - часть карточек не удалась (у --labels - фильтры не оставили ни одного QSO), 2 - неверные параметры, файл, который нельзя прочитать, или файлы карточек, которые уже есть в папке (их заменяет --overwrite).</source>
+        <translation>Progress goes to stderr, the summary as one line to stdout. Exit status: 0 - all done; 1 - some cards failed (for --labels: the filters left no QSO); 2 - bad options, a file that cannot be read, or card files already in the folder (--overwrite replaces them).</translation>
+    </message>
+    <message>
+        <source>открыть проект в окне программы.</source>
+        <translation>open the project in the program&apos;s window.</translation>
+    </message>
+    <message>
+        <source>все параметры с пояснениями.</source>
+        <translation>every option, explained.</translation>
+    </message>
+    <message>
+        <source>версия и папки, в которых программа хранит свои файлы.</source>
+        <translation>the version and the folders where the program keeps its files.</translation>
+    </message>
+    <message>
+        <source>нарисовать карточку в файл .png, .jpg, .bmp или .pdf; --dpi N - разрешение, --sheet N - лист с N карточками, --paper a4 или letter - бумага листа.</source>
+        <translation>draw the card into a .png, .jpg, .bmp or .pdf file; --dpi N - the resolution, --sheet N - the sheet with N cards, --paper a4 or letter - the sheet&apos;s paper.</translation>
+    </message>
+    <message>
+        <source>карточка на каждое QSO лога. Параметры: --format (png, jpg, bmp, pdf), --per-call, --date-format, --sent-adif sent.adi и --via B, D или E, --overwrite, --continue. Фильтры: --since и --until ГГГГММДД, --band, --mode, --call, --not-sent.</source>
+        <translation>a card for each QSO of the log. Options: --format (png, jpg, bmp, pdf), --per-call, --date-format, --sent-adif sent.adi and --via B, D or E, --overwrite, --continue. Filters: --since and --until YYYYMMDD, --band, --mode, --call, --not-sent.</translation>
+    </message>
+    <message>
+        <source>наклейки в один PDF. Параметры: --start N, --per-label N, --sort log или call, --qsl log, pse или tnx, --mhz, --my-call и фильтры --cards.</source>
+        <translation>labels into one PDF. Options: --start N, --per-label N, --sort log or call, --qsl log, pse or tnx, --mhz, --my-call and the filters of --cards.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C останавливает --cards после текущей карточки (код 130); та же команда с --continue доделывает остальные. --labels при Ctrl+C не оставляет ни PDF, ни отметок об отправке.</source>
+        <translation>Ctrl+C stops --cards after the card being written (exit status 130); the same command with --continue makes the rest. --labels stopped by Ctrl+C leaves neither a PDF nor any QSO marked as sent.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryStep</name>
@@ -1231,6 +1446,10 @@ Replace it?</translation>
     <message>
         <source>Пропущено записей: %1</source>
         <translation>Records skipped: %1</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>MHz / Band</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1981,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>По позывным подряд (одно QSO на карточке)</source>
-        <translation>By call sign in a row (one QSO per card)</translation>
+        <translation>Grouped by call sign (one QSO per card)</translation>
     </message>
     <message>
         <source>Вторая строка лога на карточке выключена: на каждой карточке одно QSO. Включите вторую строку в данных карточки, чтобы два QSO одного позывного шли на одну карточку.</source>
@@ -2018,7 +2237,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>%1 — %2×%3 мм, %4 на листе %5</source>
-        <translation>%1 — %2×%3 mm, %4 on a %5 sheet</translation>
+        <translation>%1 — %2×%3 mm, %4 per %5 sheet</translation>
     </message>
     <message>
         <source>Свой лист не годится: %1.</source>
@@ -2457,7 +2676,7 @@ Save the project?</translation>
     </message>
     <message>
         <source>Сохранить проект</source>
-        <translation>Save project</translation>
+        <translation>Save As…</translation>
     </message>
     <message>
         <source>Экспорт карточки…</source>
@@ -2721,6 +2940,18 @@ The style holds until the program is closed.</translation>
     <message>
         <source>Не удалось запомнить выбранный язык.</source>
         <translation>Could not remember the chosen language.</translation>
+    </message>
+    <message>
+        <source>Рамка окна в стиле Windows XP: голубой заголовок со скруглёнными углами</source>
+        <translation>A window frame in the Windows XP style: a blue title bar with rounded corners</translation>
+    </message>
+    <message>
+        <source>Рамка окна в стиле Windows 98: серая рамка и синий заголовок</source>
+        <translation>A window frame in the Windows 98 style: a grey frame and a navy title bar</translation>
+    </message>
+    <message>
+        <source>Карточка выходит целой с любым стилем.</source>
+        <translation>The card comes out whole with either style.</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,8 @@ const std::array<Column, 9> kColumns = {{
     {QT_TRANSLATE_NOOP("ImportWindow", "Время нач."), QsoField::TimeOn, 1000},
     {QT_TRANSLATE_NOOP("ImportWindow", "Время кон."), QsoField::TimeOff, 1000},
     {"Mode", QsoField::Mode, 700},
-    {"Band", QsoField::Band, 700},
+    // The log's frequency where it gives one, else its band: the value the card's MHz box takes.
+    {QT_TRANSLATE_NOOP("ImportWindow", "Band"), QsoField::Band, 700},
     {"RST tx", QsoField::RstSent, 800},
     {"RST rx", QsoField::RstRcvd, 800},
     {QT_TRANSLATE_NOOP("ImportWindow", "Дополнительно"), QsoField::Note, 1500},

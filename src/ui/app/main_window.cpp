@@ -261,7 +261,7 @@ void MainWindow::openSettings()
 
 void MainWindow::openSettingsDialog()
 {
-    auto *dlg = new SettingsDialog(m_ctx);
+    auto *dlg = new SettingsDialog(m_ctx, m_p.winver);
     connect(dlg, &SettingsDialog::styleChosen, this, &MainWindow::setWinver);
     connect(dlg, &SettingsDialog::closed, this, [this] {
         setEnabled(true);

@@ -1,5 +1,6 @@
 // The data editor's controls and menus, laid out to the twip from small tables.
 #include "ui/app/main_window.h"
+#include "ui/app/award_hints.h"
 #include "ui/app/switch_box.h"
 #include "ui/common/history_keys.h"
 #include "core/render/face_resolver.h"
@@ -94,7 +95,9 @@ void MainWindow::buildControls()
         const ElementSpec &s = table[std::size_t(i)];
         const int top = 240 + 360 * i;
         const bool tall = QString::fromUtf8(s.caption) == u"QTH -Loc";
-        caption(frame1, QCoreApplication::translate("ElementTable", s.caption), 240, top + 120, 900, tall ? 375 : 255);
+        QLabel *c = caption(frame1, QCoreApplication::translate("ElementTable", s.caption), 240, top + 120, 900, tall ? 375 : 255);
+        c->setObjectName(QStringLiteral("caption_") + QLatin1String(s.name));
+        c->setToolTip(awardHint(s.id));
         m_editor[std::size_t(i)] = box(frame1, s.editorBox, 1200, top, 1815);
         m_size[std::size_t(i)] = box(frame1, s.sizeBox, 3120, top, 375);
     }

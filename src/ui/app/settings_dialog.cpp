@@ -3,6 +3,7 @@
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
 #include "core/platform/language.h"
+#include "ui/app/style_picture.h"
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
@@ -15,46 +16,62 @@
 
 namespace veltrano {
 
-SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::move(ctx))
+SettingsDialog::SettingsDialog(AppContext ctx, const QString &styleInForce) : QWidget(nullptr), m_ctx(std::move(ctx))
 {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Настройка"));
-    setFixedSize(twips(4230), twips(2400));
+    setFixedSize(twips(6240), twips(4380));
+    m_opensOn = styleInForce == u"1" ? 1 : styleInForce == u"2" ? 2 : kRecommendedOsStyle;
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(0, 0, twips(4215), twips(2355));
+    frame->setGeometry(0, 0, twips(6225), twips(4335));
     auto *label = new QLabel(tr("Стиль оформления вашей ОС"), frame);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(twips(120), twips(240), twips(3855), twips(375));
+    label->setGeometry(twips(120), twips(120), twips(5985), twips(375));
     label->setAlignment(Qt::AlignCenter);
     m_option1 = new QRadioButton(QStringLiteral("Windows XP"), frame);
     m_option1->setObjectName(QStringLiteral("Option1"));
-    m_option1->setGeometry(twips(360), twips(600), twips(2175), twips(375));
+    m_option1->setGeometry(twips(360), twips(480), twips(2640), twips(375));
     m_option2 = new QRadioButton(QStringLiteral("Windows 98"), frame);
     m_option2->setObjectName(QStringLiteral("Option2"));
-    m_option2->setGeometry(twips(360), twips(960), twips(2175), twips(375));
+    m_option2->setGeometry(twips(3240), twips(480), twips(2640), twips(375));
+    // Under each option, what it looks like: the designer window in that style, the card in it.
+    const CardComposition card = styleSampleCard();
+    for (int style : {1, 2}) {
+        auto *picture = new StylePicture(style, card, QSize(twips(2520), twips(1920)), frame);
+        picture->setGeometry(twips(style == 1 ? 360 : 3240), twips(900), twips(2640), twips(2040));
+        picture->setToolTip(style == 1 ? tr("Рамка окна в стиле Windows XP: голубой заголовок со скруглёнными углами")
+                                       : tr("Рамка окна в стиле Windows 98: серая рамка и синий заголовок"));
+        QRadioButton *option = style == 1 ? m_option1 : m_option2;
+        connect(picture, &StylePicture::clicked, option, [option] { option->click(); });
+        connect(option, &QRadioButton::toggled, picture, &StylePicture::setChosen);
+    }
+    auto *cardNote = new QLabel(tr("Карточка выходит целой с любым стилем."), frame);
+    cardNote->setObjectName(QStringLiteral("Label4"));
+    cardNote->setGeometry(twips(120), twips(3000), twips(5985), twips(375));
+    cardNote->setAlignment(Qt::AlignCenter);
     auto *ok = new QPushButton(tr("ОК"), frame);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twips(2520), twips(720), twips(1215), twips(375));
+    ok->setGeometry(twips(4665), twips(3480), twips(1215), twips(375));
 
     // Each language is named in itself, so a user who cannot read the other one still finds it.
     auto *languageLabel = new QLabel(tr("Язык"), frame);
     languageLabel->setObjectName(QStringLiteral("Label2"));
-    languageLabel->setGeometry(twips(360), twips(1500), twips(960), twips(375));
+    languageLabel->setGeometry(twips(360), twips(3480), twips(960), twips(375));
     m_language = new QComboBox(frame);
     m_language->setObjectName(QStringLiteral("Combo1"));
-    m_language->setGeometry(twips(1320), twips(1500), twips(2415), twips(375));
+    m_language->setGeometry(twips(1320), twips(3480), twips(2415), twips(375));
     for (const Language l : {Language::Russian, Language::English})
         m_language->addItem(languageName(l), languageCode(l));
     m_language->setCurrentIndex(m_language->findData(languageCode(currentLanguage())));
     languageLabel->setBuddy(m_language);
     m_languageNote = new QLabel(tr("Язык сменится при следующем запуске."), frame);
     m_languageNote->setObjectName(QStringLiteral("Label3"));
-    m_languageNote->setGeometry(twips(120), twips(1920), twips(3975), twips(375));
+    m_languageNote->setGeometry(twips(120), twips(3900), twips(5985), twips(375));
     m_languageNote->setAlignment(Qt::AlignCenter);
     m_languageNote->setVisible(false);
     connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
@@ -75,10 +92,14 @@ SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::mo
 void SettingsDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The first control of the focus order takes the focus, and taking it chooses it.
-    m_option1->setFocus();
-    m_option1->setChecked(true);
-    choose(1);
+    // Once, as it opens: the style it opens on takes the focus and is chosen, in force at once.
+    if (m_shown)
+        return;
+    m_shown = true;
+    QRadioButton *option = m_opensOn == 1 ? m_option1 : m_option2;
+    option->setFocus();
+    option->setChecked(true);
+    choose(m_opensOn);
 }
 
 void SettingsDialog::choose(int style)

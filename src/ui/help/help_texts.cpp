@@ -1,21 +1,14 @@
-// The eight help topics: titles and texts exactly as the help window shows them.
+// The help topics: titles and texts exactly as the help window shows them.
+#include "ui/help/help_topics.h"
 #include "ui/help/help_window.h"
 
 #include <QCoreApplication>
 
-#include <array>
-#include <vector>
-
 namespace veltrano {
 
 namespace {
-// One entry per line of a topic; the text joins them with CR LF and ends with CR LF.
-struct Topic {
-    const char *title;
-    std::vector<const char *> lines;
-};
-
-const std::array<Topic, 8> kTopics = {{
+// The eight topics the program has always had; the first also tells how it is installed on Linux.
+const std::vector<HelpTopic> kOriginalTopics = {
     {QT_TRANSLATE_NOOP("HelpTexts", "УСТАНОВКА"),
      {
          QT_TRANSLATE_NOOP("HelpTexts", " УСТАНОВКА"),
@@ -24,6 +17,26 @@ const std::array<Topic, 8> kTopics = {{
          QT_TRANSLATE_NOOP("HelpTexts", "Например C:\\Program Files\\Veltrano"),
          "",
          QT_TRANSLATE_NOOP("HelpTexts", "2.После установки программы запустите файл \"Veltrano\""),
+         "",
+         QT_TRANSLATE_NOOP("HelpTexts", "В LINUX (Debian 12 и похожие системы)"),
+         "",
+         QT_TRANSLATE_NOOP("HelpTexts", "Пакетом: команда scripts/package в папке исходных текстов собирает пакет "
+                                        "build/package/veltrano_<версия>_<архитектура>.deb. Установите его: "
+                                        "sudo apt install ./build/package/veltrano_*.deb. Программа появится в меню "
+                                        "приложений, файлы проектов .qso будут открываться из файлового менеджера, "
+                                        "а из терминала её запускает команда veltrano."),
+         "",
+         QT_TRANSLATE_NOOP("HelpTexts", "Без установки: scripts/run ставит недостающие пакеты Debian (через sudo apt-get), "
+                                        "собирает программу в папке build и запускает её. scripts/test так же ставит "
+                                        "пакеты и собирает программу, затем прогоняет все её проверки."),
+         "",
+         QT_TRANSLATE_NOOP("HelpTexts", "Из сборки в любую папку: sudo cmake --install build "
+                                        "(или cmake --install build --prefix ~/.local)."),
+         "",
+         QT_TRANSLATE_NOOP("HelpTexts", "Копия, запущенная из своей папки сборки, хранит настройку opt.opt и временный "
+                                        "лист veltrano.bmp рядом с программой; установленная копия — в "
+                                        "~/.config/Veltrano и ~/.cache/Veltrano. Команда veltrano --version "
+                                        "показывает, какие папки используются."),
      }},
     {QT_TRANSLATE_NOOP("HelpTexts", "ЗАПОЛНЕНИЕ И РЕДАКТИРОВАНИЕ ДАННЫХ"),
      {
@@ -175,15 +188,28 @@ const std::array<Topic, 8> kTopics = {{
          QT_TRANSLATE_NOOP("HelpTexts", "указатель мышки к какому-либо объекту (Например к "),
          QT_TRANSLATE_NOOP("HelpTexts", "кнопкам)."),
      }},
-}};
+};
 } // namespace
 
-QString helpTitle(int topic) { return QCoreApplication::translate("HelpTexts", kTopics[std::size_t(topic - 1)].title); }
+const std::vector<HelpTopic> &helpTopics()
+{
+    static const std::vector<HelpTopic> all = [] {
+        std::vector<HelpTopic> t = kOriginalTopics;
+        const std::vector<HelpTopic> &later = laterHelpTopics();
+        t.insert(t.end(), later.begin(), later.end());
+        return t;
+    }();
+    return all;
+}
+
+int helpTopicCount() { return int(helpTopics().size()); }
+
+QString helpTitle(int topic) { return QCoreApplication::translate("HelpTexts", helpTopics()[std::size_t(topic - 1)].title); }
 
 QString helpText(int topic)
 {
     QString text;
-    for (const char *line : kTopics[std::size_t(topic - 1)].lines)
+    for (const char *line : helpTopics()[std::size_t(topic - 1)].lines)
         text += QCoreApplication::translate("HelpTexts", line) + QStringLiteral("\r\n");
     return text;
 }

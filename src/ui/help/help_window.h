@@ -1,9 +1,10 @@
 #pragma once
-// "Справка": eight fixed topics; a click on a title shows its text. The about box text too.
+// "Справка": fixed topics (the original eight, then those on logs, labels, pre-printed cards, the
+// language and the command line); a click on a title shows its text. The about box text too.
 #include <QString>
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -13,7 +14,8 @@ namespace veltrano {
 // The address on the about box's last line.
 constexpr const char *kContactEmail = "veltrano@example.org";
 
-QString helpTitle(int topic); // 1..8
+int helpTopicCount();
+QString helpTitle(int topic); // 1..helpTopicCount()
 QString helpText(int topic);
 QString aboutText();
 
@@ -28,8 +30,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    std::array<QLabel *, 8> m_titles{};
-    std::array<QPlainTextEdit *, 8> m_texts{};
+    std::vector<QLabel *> m_titles;
+    std::vector<QPlainTextEdit *> m_texts;
     int m_topic = 0;
 };
 
