@@ -127,7 +127,11 @@ private slots:
     {
         const QString folder = m_config + QStringLiteral("/Veltrano");
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/Veltrano.ini")).constData(), 0600), 0);
+        // Every per-user settings file a window reads, the cards and labels windows' choices too.
+        const QStringList fifos = {QStringLiteral("Veltrano.ini"), QStringLiteral("labels.ini"), QStringLiteral("printers.ini"),
+                                   QStringLiteral("cards.ini")};
+        for (const QString &name : fifos)
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + u'/' + name).constData(), 0600), 0);
         {
             QFile huge(folder + QStringLiteral("/Veltrano.conf"));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
@@ -136,7 +140,8 @@ private slots:
         const Result r = run({QStringLiteral("--cards"), QStringLiteral("log.adi"), QStringLiteral("--project"),
                               QStringLiteral("card.qso"), QStringLiteral("--out"), out});
         QVERIFY2(r.code == 0, qPrintable(QStringLiteral("exit %1: %2").arg(r.code).arg(r.err)));
-        QVERIFY2(r.err.contains(QStringLiteral("Veltrano.ini")) && r.err.contains(QStringLiteral("Veltrano.conf")), qPrintable(r.err));
+        for (const QString &name : fifos + QStringList{QStringLiteral("Veltrano.conf")})
+            QVERIFY2(r.err.contains(name), qPrintable(name + QStringLiteral(" not named: ") + r.err));
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 1);
         // Said in the program's language, which is chosen after the settings are looked at.
         const Result en = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--cards"), QStringLiteral("log.adi"),
@@ -148,7 +153,8 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/Veltrano.ini")).isFile() == false);
         QCOMPARE(QFileInfo(folder + QStringLiteral("/Veltrano.conf")).size(), qint64(2) << 30);
         QVERIFY2(childrenPeakMb() < 200, qPrintable(QStringLiteral("%1 MB").arg(childrenPeakMb())));
-        QFile::remove(folder + QStringLiteral("/Veltrano.ini"));
+        for (const QString &name : fifos)
+            QFile::remove(folder + u'/' + name);
         QFile::remove(folder + QStringLiteral("/Veltrano.conf"));
     }
 };

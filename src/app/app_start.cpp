@@ -90,7 +90,7 @@ void guardUserSettings()
         redirected = false;
     }
     const QDir dir(config + QStringLiteral("/Veltrano"));
-    static const char *const kFiles[] = {"Veltrano.ini", "Veltrano.conf", "labels.ini", "printers.ini"};
+    static const char *const kFiles[] = {"Veltrano.ini", "Veltrano.conf", "labels.ini", "printers.ini", "cards.ini"};
     QStringList sound;
     for (const char *name : kFiles) {
         const QString path = dir.filePath(QString::fromLatin1(name));
