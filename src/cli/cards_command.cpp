@@ -150,7 +150,7 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
             return CommandLineText::tr("--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
         r.format = exportSuffix(*format);
         if (namesOnePdf(r.out) && *format != ExportFormat::Pdf)
-            return CommandLineText::tr("--out %1 это один PDF всех карточек; --format %2 делает файл на карточку в папке.")
+            return CommandLineText::tr("--out %1 — один PDF всех карточек; --format %2 делает по файлу на карточку в папке.")
                 .arg(r.out, value("format"));
     }
     if (set("dpi")) {
