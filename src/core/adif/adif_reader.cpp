@@ -952,6 +952,9 @@ RecordPlace QsoList::recordPlace(qsizetype i) const
 bool QsoList::holdsRecord(qsizetype i, QByteArrayView text) const
 {
     const Entry &e = m_entries[i];
+    // A record starts at its first tag: text moved by a byte or more does not.
+    if (!text.startsWith('<'))
+        return false;
     QByteArrayView call, date;
     bool hasDate = false;
     forEachAdifField(text, [&](const AdifField &f) {
@@ -1106,7 +1109,11 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress, const A
     }
     // A file with NUL bytes at its start is no log whatever its size: refused before the rest
     // of it is read (a 2 GB file of zeros would otherwise be read whole first).
-    if (f.peek(4096).contains('\0')) {
+    // UTF-16 (with its mark) is text whose every other byte may be NUL: its check comes once it is
+    // converted.
+    const QByteArray head = f.peek(4096);
+    const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    if (!utf16 && head.contains('\0')) {
         AdifResult r;
         r.blank = false;
         r.binary = true;
