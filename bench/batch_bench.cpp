@@ -6,10 +6,15 @@
 //                                        base_kb= (after reading the log), log_bytes=
 //   batch_bench pdf N DIR                N cards into one PDF file: peak_kb=, base_kb= (after
 //                                        reading the log), seconds=, pages=
+//   batch_bench command VELTRANO LOG DIR the whole program making one PDF of LOG's cards with its
+//                                        sent-ADIF from the command line (--cards LOG --out
+//                                        DIR/cards.pdf): the process's peak (peak_kb=), seconds=,
+//                                        pages=, log_bytes=
 //   batch_bench backside N DIR           the pre-printed cards' check before a run (each
 //                                        contact's card against the card's size) against the
 //                                        run itself: check_seconds=, pdf_seconds=, check_share=
 #include "core/batch/card_batch.h"
+#include "core/files/project_file.h"
 #include "core/render/card_painter.h"
 #include "core/render/image_memory.h"
 
@@ -18,10 +23,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 
 #include <cstdio>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace veltrano;
 
@@ -55,6 +66,39 @@ BatchPlan plan(int n)
 }
 
 void out(const char *key, double v) { std::printf("%s=%.6f\n", key, v); }
+
+// The program run as a user runs it, its peak resident size from the kernel (wait4's rusage is
+// the child's own VmHWM), its output in `stdoutPath`.
+int runMeasured(const QStringList &args, const QString &stdoutPath, long &peakKb, double &seconds)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString &a : args)
+        bytes.push_back(QFile::encodeName(a));
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    const QByteArray outName = QFile::encodeName(stdoutPath);
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (std::freopen(outName.constData(), "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(126);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("LANG", "en_US.UTF-8", 1);
+        unsetenv("LC_ALL");
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return -1;
+    seconds = t.nsecsElapsed() / 1e9;
+    peakKb = usage.ru_maxrss; // kilobytes on Linux
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,6 +107,35 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
+    if (a.size() == 5 && a[1] == u"command") {
+        QDir dir(a[4]);
+        dir.mkpath(".");
+        CardProject design = CardProject::initial();
+        fillSample(design);
+        design.log_on = 1;
+        QFile project(dir.filePath("design.qso"));
+        if (!project.open(QIODevice::WriteOnly) || project.write(writeProject(design)) < 0)
+            return 1;
+        project.close();
+        long peak = 0;
+        double seconds = 0;
+        const QString said = dir.filePath("said.txt");
+        const int status = runMeasured({a[2], "--cards", a[3], "--project", project.fileName(), "--out",
+                                        dir.filePath("cards.pdf"), "--sent-adif", dir.filePath("sent.adi"), "--overwrite"},
+                                       said, peak, seconds);
+        QFile summary(said);
+        const QByteArray text = summary.open(QIODevice::ReadOnly) ? summary.readAll() : QByteArray();
+        const int pages = text.left(text.indexOf(' ')).toInt(); // "N card(s) made in ..."
+        QFile::remove(dir.filePath("cards.pdf"));
+        QFile::remove(dir.filePath("sent.adi"));
+        if (status != 0 || pages <= 0)
+            return 1;
+        out("peak_kb", double(peak));
+        out("seconds", seconds);
+        out("pages", double(pages));
+        out("log_bytes", double(QFileInfo(a[3]).size()));
+        return 0;
+    }
     if (a.size() == 4 && a[1] == u"backside") {
         const BatchPlan p = plan(a[2].toInt());
         BackSideParts parts = BackSideParts::contactData();

@@ -8,6 +8,7 @@
 #include "core/adif/adif_reader.h"
 #include "core/batch/card_batch.h"
 #include "core/batch/label_selection.h"
+#include "core/files/project_file.h"
 #include "core/render/card_painter.h"
 #include "core/render/label_pages.h"
 #include "core/render/sheet.h"
@@ -192,10 +193,11 @@ QString describe(const Page &page)
 // ---- The outputs ------------------------------------------------------------------------------
 
 enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
-                    LabelsCommand, PrePrinted140, PrePrinted100x70 };
+                    LabelsCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
                                     "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
-                                    "labels", "labels from the command line", "pre-printed 140x90", "pre-printed 100x70"};
+                                    "labels", "labels from the command line", "pre-printed 140x90", "pre-printed 100x70",
+                                    "one PDF from the command line"};
 
 // Where a card's designer pixel lands on its page, in points.
 using CardToPage = std::function<QTransform(int page, int slotOnPage)>;
@@ -463,6 +465,7 @@ private slots:
         case Output::LabelsCommand: checkLabels(true); break;
         case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
         case Output::PrePrinted100x70: checkPrePrinted(QSizeF(100, 70), path + QStringLiteral(".pdf")); break;
+        case Output::OnePdfCommand: checkOnePdfFromTheCommand(path); break;
         }
     }
 
@@ -542,6 +545,45 @@ private:
         t.scale(cardMm.width() * ptPerMm / kCardArea.width(), cardMm.height() * ptPerMm / kCardArea.height());
         t.translate(-kCardArea.x(), -kCardArea.y());
         checkCardPages(pages, 1, [&](int, int) { return t; }, sizes);
+    }
+
+    // The one PDF `veltrano --cards LOG --out FILE.pdf` makes of the log, with the same design and
+    // choices: a page a card, as the window's; its sent-ADIF names the cards' contacts in page order.
+    void checkOnePdfFromTheCommand(const QString &path)
+    {
+        const QString log = path + QStringLiteral(".adi"), design = path + QStringLiteral(".qso");
+        const QString pdf = path + QStringLiteral(".pdf"), sent = path + QStringLiteral("-sent.adi");
+        for (const auto &[file, bytes] : {std::pair{log, adifOf(*m_case.log)}, std::pair{design, writeProject(m_plan.design)}}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        QStringList args = {QStringLiteral("--cards"), log, QStringLiteral("--project"), design, QStringLiteral("--out"), pdf,
+                            QStringLiteral("--date-format"), QString::fromLatin1(kDateFormNames[int(m_case.form)]),
+                            QStringLiteral("--sent-adif"), sent};
+        if (m_case.grouping == Grouping::PerCall)
+            args << QStringLiteral("--per-call");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELTRANO_EXE), args);
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QVector<QSizeF> sizes;
+        const QVector<Page> pages = pdfWords(readFile(pdf), &sizes);
+        checkCardPages(pages, 1, [](int, int) { return cardPage(); }, sizes);
+        // The record, read back by the reader: the calls of the cards, page after page.
+        QStringList expected;
+        for (const CardContacts &card : m_plan.cards)
+            for (qsizetype i : contactsOf(card))
+                expected << QString::fromUtf8(qso(i).call);
+        const AdifResult back = readAdif(readFile(sent));
+        QStringList calls;
+        for (qsizetype i = 0; i < back.records.size(); ++i)
+            calls << back.records.value(i, QsoField::Call);
+        QCOMPARE(calls, expected);
     }
 
     // The labels as `veltrano --labels` makes them, with the same choices.

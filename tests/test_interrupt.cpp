@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -70,6 +71,20 @@ int numberBefore(const QString &text, const QString &words)
 {
     const auto m = QRegularExpression(QStringLiteral("(\\d+) ") + QRegularExpression::escape(words)).match(text);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The text of each page of a PDF as pdftotext (Poppler, another program than ours) reads it; empty
+// where it cannot read the file.
+QStringList pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 enum class Stop { CtrlC, Term, Hup };
@@ -233,6 +248,120 @@ private slots:
         QVERIFY2(again.status == 0, qPrintable(again.err));
         QVERIFY(readAll(pdf).startsWith("%PDF-"));
         QCOMPARE(sentCalls(sent).size(), all.size());
+    }
+
+    // One PDF of all cards, stopped: the PDF is finished with the cards made so far and the
+    // sent-ADIF names exactly those, page by page; --continue makes the whole file again.
+    void onePdfStoppedThenContinued_data()
+    {
+        QTest::addColumn<Stop>("how");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Ctrl+C") << Stop::CtrlC << 130 << "SIGINT";
+        QTest::newRow("SIGTERM") << Stop::Term << 143 << "SIGTERM";
+    }
+    void onePdfStoppedThenContinued()
+    {
+        QFETCH(Stop, how);
+        QFETCH(int, status);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log.adi"));
+        const QStringList all = writeLog(log, 5000);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const QString sent = dir.filePath(QStringLiteral("sent.adi"));
+        const QStringList args{QStringLiteral("--cards"), log, QStringLiteral("--project"), kDesign, QStringLiteral("--out"),
+                               pdf, QStringLiteral("--sent-adif"), sent};
+        PtyRun run(kExe, args);
+        QVERIFY(run.started());
+        static const QRegularExpression drawing(QStringLiteral("card ([1-9]\\d\\d+) of"));
+        QVERIFY2(run.waitUntil([&] { return run.shown().contains(drawing); }, 60000), qPrintable(run.shown()));
+        stopRun(run, how);
+        QCOMPARE(run.finish(30000), status);
+        QVERIFY2(leftOver(dir.path()).isEmpty(), qPrintable(leftOver(dir.path()).join(u' ')));
+
+        const QStringList pages = pdfPages(pdf);
+        const QStringList first = sentCalls(sent);
+        QVERIFY2(pages.size() >= 100 && pages.size() < all.size(), qPrintable(run.shown()));
+        QCOMPARE(first.size(), pages.size());
+        // Page k is the card of the k-th contact the sent-ADIF names, in the log's order.
+        for (qsizetype k = 0; k < pages.size(); ++k) {
+            QCOMPARE(first[k], all[k]);
+            QVERIFY2(pages[k].contains(all[k]), qPrintable(QStringLiteral("page %1: %2").arg(k + 1).arg(pages[k])));
+        }
+        const QString shown = run.shown();
+        QCOMPARE(numberBefore(shown, QStringLiteral("card(s) made in")), pages.size());
+        QVERIFY2(shown.contains(QStringLiteral("stopped by %1: the PDF ends with the cards made, %2 not made")
+                                    .arg(name).arg(all.size() - pages.size())),
+                 qPrintable(shown));
+
+        // Not replaced without being asked; --continue makes it whole, and its record names all.
+        const Run refused = runProgramAt(kExe, args);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(pdfPages(pdf).size(), pages.size());
+        const Run rest = runProgramAt(kExe, args + QStringList{QStringLiteral("--continue")});
+        QVERIFY2(rest.status == 0, qPrintable(rest.err));
+        QVERIFY2(rest.err.contains(QStringLiteral("made whole again")), qPrintable(rest.err));
+        QCOMPARE(pdfPages(pdf).size(), all.size());
+        QCOMPARE(sentCalls(sent), all);
+    }
+
+    // A second signal while the one PDF is being written ends the program at once and removes
+    // the part file the pages were going into: nothing half-written stays in the folder. The two
+    // come while the program is held (two of one kind would merge into one), so both are taken
+    // while the pages are still being drawn.
+    void secondSignalLeavesNoPart_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Ctrl+C, then SIGTERM") << int(SIGINT) << int(SIGTERM);
+        QTest::newRow("SIGHUP, then Ctrl+C") << int(SIGHUP) << int(SIGINT);
+    }
+    void secondSignalLeavesNoPart()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log.adi"));
+        writeLog(log, 20000);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const QString pdf = QDir(out).filePath(QStringLiteral("cards.pdf"));
+        const QString sent = QDir(out).filePath(QStringLiteral("sent.adi"));
+        PtyRun run(kExe, {QStringLiteral("--cards"), log, QStringLiteral("--project"), kDesign, QStringLiteral("--out"), pdf,
+                          QStringLiteral("--sent-adif"), sent});
+        QVERIFY(run.started());
+        QVERIFY2(run.waitUntil([&] { return run.shown().contains(QStringLiteral("card 1")); }, 60000), qPrintable(run.shown()));
+        run.signal(SIGSTOP);
+        // The pages are going into their part file now.
+        QVERIFY2(leftOver(out).size() == 1 && leftOver(out).first().endsWith(QStringLiteral(".part")),
+                 qPrintable(leftOver(out).join(u' ')));
+        if (first == SIGINT)
+            run.type("\x03");
+        else
+            run.signal(first);
+        if (second == SIGINT)
+            run.type("\x03");
+        else
+            run.signal(second);
+        QTest::qWait(100); // the terminal's Ctrl+C reaches the program
+        run.signal(SIGCONT);
+        QElapsedTimer ending;
+        ending.start();
+        // Taken by two threads at once, either may be the first: the status is the other's.
+        const int status = run.finish(30000);
+        QVERIFY2(status == 128 + first || status == 128 + second, qPrintable(QString::number(status)));
+        QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY2(leftOver(out).isEmpty(), qPrintable(leftOver(out).join(u' ')));
+        // Whatever is there is whole: a PDF Poppler reads, a record naming exactly its pages.
+        if (QFile::exists(pdf)) {
+            const QStringList pages = pdfPages(pdf);
+            QVERIFY(!pages.isEmpty());
+            if (QFile::exists(sent))
+                QCOMPARE(sentCalls(sent).size(), pages.size());
+        } else {
+            QVERIFY(!QFile::exists(sent));
+        }
     }
 
     // A card file cut short (a copy interrupted, a damaged disk) is made again by --continue;

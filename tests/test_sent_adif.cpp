@@ -42,6 +42,9 @@ QStringList sentRun(const QString &command, const QString &log, const QTemporary
     if (command == u"labels")
         return {QStringLiteral("--labels"), log, QStringLiteral("--sheet"), kSheet, QStringLiteral("--out"),
                 dir.filePath(QStringLiteral("labels.pdf")), QStringLiteral("--sent-adif"), sent};
+    if (command == u"one PDF")
+        return {QStringLiteral("--cards"), log, QStringLiteral("--project"), kDesign, QStringLiteral("--out"),
+                dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--sent-adif"), sent};
     return {QStringLiteral("--cards"), log, QStringLiteral("--project"), kDesign, QStringLiteral("--out"),
             dir.filePath(QStringLiteral("cards")), QStringLiteral("--dpi"), QStringLiteral("24"), QStringLiteral("--sent-adif"), sent};
 }
@@ -95,6 +98,7 @@ private slots:
                                   "<APP_TESTLG_STATION:6:S>HOME-1"};
         QTest::newRow("cards, a header with text") << "cards" << data + "userdef.adi" << userdef;
         QTest::newRow("labels, a header with text") << "labels" << data + "userdef.adi" << userdef;
+        QTest::newRow("one PDF of cards, a header with text") << "one PDF" << data + "userdef.adi" << userdef;
         QTest::newRow("cards, a header of tags alone")
             << "cards" << data + "userdef_tags.adi" << QStringList{"<USERDEF1:3:N>EPC", "<USERDEF2:19:E>SWEATERSIZE,{S,M,L}"};
     }
@@ -191,6 +195,12 @@ private slots:
                                                        << "--sent-adif %1: %2 is not a folder.";
         QTest::newRow("cards: cards folder is a file") << "cards" << "--out" << "file"
                                                        << "--out %1: a file, not a folder.";
+        QTest::newRow("one PDF of cards in no folder") << "one PDF" << "--out" << "gone/cards.pdf"
+                                                       << "--out %1: the folder %2 does not exist.";
+        QTest::newRow("one PDF of cards under a file") << "one PDF" << "--out" << "file/cards.pdf"
+                                                       << "--out %1: %2 is not a folder.";
+        QTest::newRow("one PDF of cards: sent-ADIF in no folder") << "one PDF" << "--sent-adif" << "gone/sent.adi"
+                                                                  << "--sent-adif %1: the folder %2 does not exist.";
         QTest::newRow("labels: PDF in no folder") << "labels" << "--out" << "gone/labels.pdf"
                                                   << "--out %1: the folder %2 does not exist.";
         QTest::newRow("labels: sent-ADIF in no folder") << "labels" << "--sent-adif" << "gone/sent.adi"

@@ -27,6 +27,14 @@
         <source>в файле нет записей ADIF</source>
         <translation>the file holds no ADIF records</translation>
     </message>
+    <message>
+        <source>лог не читается снова: %1</source>
+        <translation>the log cannot be read again: %1</translation>
+    </message>
+    <message>
+        <source>лог изменился после чтения: запись %1 (%2) уже не там</source>
+        <translation>the log changed after it was read: record %1 (%2) is no longer there</translation>
+    </message>
 </context>
 <context>
     <name>AwardHints</name>
@@ -194,10 +202,6 @@
     <message>
         <source>Сделать карточку на каждое QSO лога ADIF (без окна).</source>
         <translation>Make a card for each contact of an ADIF log (no window).</translation>
-    </message>
-    <message>
-        <source>Папка для файлов карточек (создаётся, если её нет).</source>
-        <translation>Folder for the card files (made when missing).</translation>
     </message>
     <message>
         <source>png, jpg, bmp или pdf (по умолчанию png).</source>
@@ -682,6 +686,32 @@
     <message>
         <source>%1 %2: в папку нельзя записать (%3).</source>
         <translation>%1 %2: cannot write into the folder (%3).</translation>
+    </message>
+    <message>
+        <source>Папка для файлов карточек (создаётся, если её нет); имя на .pdf: все карточки в одном PDF, страница на карточку.</source>
+        <translation>Folder for the card files (made when missing); a name ending .pdf: all cards in one PDF, a page a card.</translation>
+    </message>
+    <message>
+        <source>--out %1 — один PDF всех карточек; --format %2 делает по файлу на карточку в папке.</source>
+        <translation>--out %1 is one PDF of all cards; --format %2 makes a file a card in a folder.</translation>
+    </message>
+    <message>
+        <source>--sent-adif и --out называют один файл (%1).</source>
+        <translation>--sent-adif and --out name the same file (%1).</translation>
+    </message>
+    <message>
+        <source>veltrano: PDF нельзя дописать с места остановки: %1 делается заново целиком.
+</source>
+        <translation>veltrano: a PDF cannot be continued where it stopped: %1 is made whole again.
+</translation>
+    </message>
+    <message>
+        <source>PDF не удалось сделать</source>
+        <translation>the PDF could not be made</translation>
+    </message>
+    <message>
+        <source>остановлено по %1: PDF закончен на сделанных карточках, не сделано: %2 (--continue сделает PDF заново целиком)</source>
+        <translation>stopped by %1: the PDF ends with the cards made, %2 not made (--continue makes the whole PDF again)</translation>
     </message>
 </context>
 <context>

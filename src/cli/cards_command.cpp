@@ -1,5 +1,6 @@
 #include "cli/cards_command.h"
 
+#include "cli/cards_pdf.h"
 #include "cli/command_line_text.h"
 #include "cli/console.h"
 #include "cli/continue_run.h"
@@ -10,6 +11,7 @@
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/input_file.h"
+#include "core/files/part_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/platform/platform.h"
@@ -72,7 +74,7 @@ void addCardsOptions(QCommandLineParser &parser)
         addCommandOption(parser, name, description, value);
     };
     add("cards", QT_TRANSLATE_NOOP("CommandLine", "Сделать карточку на каждое QSO лога ADIF (без окна)."), "LOG.adi");
-    add("out", QT_TRANSLATE_NOOP("CommandLine", "Папка для файлов карточек (создаётся, если её нет)."), "DIR");
+    add("out", QT_TRANSLATE_NOOP("CommandLine", "Папка для файлов карточек (создаётся, если её нет); имя на .pdf: все карточки в одном PDF, страница на карточку."), "DIR|FILE.pdf");
     add("format", QT_TRANSLATE_NOOP("CommandLine", "png, jpg, bmp или pdf (по умолчанию png)."), "FORMAT");
     add("per-call", QT_TRANSLATE_NOOP("CommandLine", "Одна карточка на позывной, до двух QSO на ней."));
     add("since", QT_TRANSLATE_NOOP("CommandLine", "Только QSO с этой даты включительно."), "YYYYMMDD");
@@ -147,6 +149,9 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
         if (!format)
             return CommandLineText::tr("--format должен быть png, jpg, bmp или pdf, а не \"%1\".").arg(value("format"));
         r.format = exportSuffix(*format);
+        if (namesOnePdf(r.out) && *format != ExportFormat::Pdf)
+            return CommandLineText::tr("--out %1 — один PDF всех карточек; --format %2 делает по файлу на карточку в папке.")
+                .arg(r.out, value("format"));
     }
     if (set("dpi")) {
         bool ok = false;
@@ -175,6 +180,33 @@ ContactFilter contactFilter(const CardsRequest &r)
     return filter;
 }
 
+QStringList logNotes(const AdifResult &log, qsizetype chosen)
+{
+    QStringList notes;
+    if (log.records.size() > chosen)
+        notes << CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen);
+    if (log.skipped > 0)
+        notes << CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
+    return notes;
+}
+
+QString writeSentAdifFile(const CardsRequest &r, const AdifResult &log, const QVector<qsizetype> &contacts)
+{
+    SentAdifOptions sent;
+    sent.created = QDateTime::currentDateTimeUtc();
+    sent.via = r.via;
+    sent.programVersion = QCoreApplication::applicationVersion();
+    // Streamed, each record read again from the log: as long as the log, never all in memory.
+    PartFile file(r.sentAdif);
+    if (!file.open())
+        return writeFailureLine(file.error());
+    LogRecordReader records(r.log);
+    if (const QString error = writeSentAdif(file.device(), log.records, contacts, sent, log.headerText, &records);
+        !error.isEmpty())
+        return error;
+    return file.commit() ? QString() : writeFailureLine(file.error());
+}
+
 int runCardsCommand(const CardsRequest &r)
 {
     // From here a Ctrl+C stops the run where its record can still be written.
@@ -193,13 +225,22 @@ int runCardsCommand(const CardsRequest &r)
     for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
         say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
 
+    const bool onePdf = namesOnePdf(r.out);
+    // One file to write: it and the sent-ADIF are checked before the log is read.
+    if (onePdf) {
+        if (const QString problem = onePdfTargetsProblem(r); !problem.isEmpty())
+            return fail(problem);
+    }
     // Only a regular file is a log: a FIFO or a device would never end.
     const InputCheck logCheck = checkInputFile(r.log);
     if (!logCheck.ok())
         return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(r.log), inputProblemText(logCheck)));
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     AdifOptions reads;
-    reads.wholeRecords = !r.sentAdif.isEmpty(); // the sent records are written back whole
+    // The sent records are written back whole, read again from the log when written: here only
+    // where each lies is kept, so a long log is not held twice.
+    reads.wholeRecords = !r.sentAdif.isEmpty();
+    reads.placesOnly = true;
     const AdifResult log = import_adi(
         r.log, [&](double share) { return reading(int(share * 100), 100) && !stop.stopRequested(); }, reads);
     if (log.cancelled || stop.stopRequested())
@@ -221,6 +262,8 @@ int runCardsCommand(const CardsRequest &r)
     plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
                                design.second_row_on != 0);
     plan.dateForm = requestedDateForm(r.dateForm);
+    if (onePdf)
+        return writeOnePdf(r, stop, plan, log, chosen.size());
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.
@@ -276,11 +319,7 @@ int runCardsCommand(const CardsRequest &r)
     }
     bool sentWritten = false;
     if (!sentContacts.isEmpty()) {
-        SentAdifOptions sent;
-        sent.created = QDateTime::currentDateTimeUtc();
-        sent.via = r.via;
-        sent.programVersion = QCoreApplication::applicationVersion();
-        const QString error = saveFileAtomically(r.sentAdif, writeSentAdif(plan.log, sentContacts, sent, log.headerText));
+        const QString error = writeSentAdifFile(r, log, sentContacts);
         if (!error.isEmpty())
             failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
         sentWritten = error.isEmpty();
@@ -296,10 +335,7 @@ int runCardsCommand(const CardsRequest &r)
         const qsizetype left = plan.cards.size() - kept - made.made - made.failed.size();
         notes << CommandLineText::tr("остановлено по %1: не сделано карточек: %2 (--continue сделает их)").arg(stop.signalName()).arg(left);
     }
-    if (log.records.size() > chosen.size())
-        notes << CommandLineText::tr("QSO отсеяно фильтрами: %1").arg(log.records.size() - chosen.size());
-    if (log.skipped > 0)
-        notes << CommandLineText::tr("пропущено записей лога (без позывного или с испорченным полем): %1").arg(log.skipped);
+    notes += logNotes(log, chosen.size());
     if (!made.failed.isEmpty())
         notes << CommandLineText::tr("не удалось сделать карточек: %1").arg(made.failed.size());
     if (sentWritten)

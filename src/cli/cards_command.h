@@ -9,6 +9,7 @@
 #include "core/batch/card_selection.h"
 
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 
@@ -47,6 +48,12 @@ QString readContactChoices(const QCommandLineParser &parser, CardsRequest &reque
 ContactFilter contactFilter(const CardsRequest &request);
 // Why a log gives nothing to make, in the command line's words.
 QString logReasonText(const AdifResult &log);
+
+// The summary's notes on the log: the contacts the filters left out, the records skipped.
+QStringList logNotes(const AdifResult &log, qsizetype chosen);
+// Writes the sent-ADIF of --sent-adif naming `contacts`, each record read again from the log;
+// the reason it was not written, or empty.
+QString writeSentAdifFile(const CardsRequest &request, const AdifResult &log, const QVector<qsizetype> &contacts);
 
 // Runs in a GUI application (fonts and painting), which needs no display on the offscreen platform.
 int runCardsCommand(const CardsRequest &request);

@@ -555,8 +555,10 @@ private:
 
 class StandardReader {
 public:
-    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r, bool whole)
-        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_whole(whole) {}
+    // `placeBase` >= 0: only where each record lies is kept, counted from that many bytes before `b`.
+    StandardReader(const uchar *b, qsizetype n, const AdifProgress &progress, AdifResult &r, bool whole,
+                   qint64 placeBase = -1)
+        : m_b(b), m_n(n), m_progress(progress), m_r(r), m_whole(whole), m_placeBase(placeBase) {}
 
     void run()
     {
@@ -683,6 +685,10 @@ private:
         v[int(QsoField::Submode)] = value(TSubmode);
         v[int(QsoField::QslVia)] = value(TQslVia);
         v[int(QsoField::QslRcvd)] = value(TQslRcvd);
+        if (m_whole && m_placeBase >= 0) {
+            m_r.records.add(v, flags, RecordPlace{m_placeBase + m_recordStart, end - m_recordStart});
+            return;
+        }
         if (m_whole)
             v[int(QsoField::Record)] = QByteArrayView(m_b + m_recordStart, end - m_recordStart);
         m_r.records.add(v, flags);
@@ -705,6 +711,7 @@ private:
     const AdifProgress &m_progress;
     AdifResult &m_r;
     bool m_whole;
+    qint64 m_placeBase;
     qsizetype m_recordStart = 0;
     std::array<qsizetype, TKept> m_start{};
     std::array<qsizetype, TKept> m_len{};
@@ -851,26 +858,74 @@ QsoRecord parseFixedLine(QStringView line)
     return r;
 }
 
-QByteArrayView QsoList::raw(const Entry &e, int f) const
+namespace {
+// A length in m_bytes: seven bits a byte, the low ones first, the top bit saying more follow.
+int lengthBytes(quint64 v)
 {
-    quint64 offset = e.offset;
-    for (int k = 0; k < f; ++k)
-        offset += e.length[std::size_t(k)];
-    return QByteArrayView(m_bytes.constData() + offset, e.length[std::size_t(f)]);
+    int n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
 }
 
-void QsoList::add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags)
+char *putLength(char *to, quint64 v)
+{
+    while (v >= 0x80) {
+        *to++ = char(uchar(v) | 0x80);
+        v >>= 7;
+    }
+    *to++ = char(v);
+    return to;
+}
+
+quint64 takeLength(const char *&p)
+{
+    quint64 v = 0;
+    for (int shift = 0;; shift += 7) {
+        const uchar c = uchar(*p++);
+        v |= quint64(c & 0x7F) << shift;
+        if (!(c & 0x80))
+            return v;
+    }
+}
+} // namespace
+
+QByteArrayView QsoList::raw(const Entry &e, int f) const
+{
+    const char *p = m_bytes.constData() + e.offset;
+    for (int k = 0; k < f; ++k)
+        p += takeLength(p);
+    const quint64 length = takeLength(p);
+    if (f == int(QsoField::Record) && (e.flags & ByPlace))
+        return {};
+    return QByteArrayView(p, qsizetype(length));
+}
+
+void QsoList::add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags, RecordPlace place)
 {
     Entry e;
     e.offset = quint64(m_bytes.size());
-    e.flags = flags;
+    e.flags = flags | (place.isValid() ? quint32(ByPlace) : 0u);
+    constexpr std::size_t kRecord = std::size_t(QsoField::Record);
     qsizetype total = 0;
-    for (const QByteArrayView &v : values)
-        total += v.size();
+    for (std::size_t f = 0; f < values.size(); ++f) {
+        if (f == kRecord && place.isValid())
+            total += lengthBytes(quint64(place.length)) + lengthBytes(quint64(place.offset));
+        else
+            total += lengthBytes(quint64(values[f].size())) + values[f].size();
+    }
     m_bytes.resize(m_bytes.size() + total); // one growth a record, within the reserved room
     char *to = m_bytes.data() + e.offset;
     for (std::size_t f = 0; f < values.size(); ++f) {
-        e.length[f] = quint32(values[f].size());
+        if (f == kRecord && place.isValid()) {
+            // Its length, then where it lies: no bytes of its own.
+            to = putLength(to, quint64(place.length));
+            to = putLength(to, quint64(place.offset));
+            continue;
+        }
+        to = putLength(to, quint64(values[f].size()));
         if (!values[f].isEmpty())
             std::memcpy(to, values[f].data(), std::size_t(values[f].size()));
         to += values[f].size();
@@ -878,6 +933,41 @@ void QsoList::add(const std::array<QByteArrayView, kQsoFieldCount> &values, quin
             e.flags |= 1u << f;
     }
     m_entries.append(e);
+}
+
+RecordPlace QsoList::recordPlace(qsizetype i) const
+{
+    const Entry &e = m_entries[i];
+    if (!(e.flags & ByPlace))
+        return {};
+    const char *p = m_bytes.constData() + e.offset;
+    for (int k = 0; k < int(QsoField::Record); ++k)
+        p += takeLength(p);
+    RecordPlace place;
+    place.length = qint64(takeLength(p));
+    place.offset = qint64(takeLength(p));
+    return place;
+}
+
+bool QsoList::holdsRecord(qsizetype i, QByteArrayView text) const
+{
+    const Entry &e = m_entries[i];
+    // A record starts at its first tag: text moved by a byte or more does not.
+    if (!text.startsWith('<'))
+        return false;
+    QByteArrayView call, date;
+    bool hasDate = false;
+    forEachAdifField(text, [&](const AdifField &f) {
+        const Tag tag = tagOf(reinterpret_cast<const uchar *>(f.name.data()), f.name.size());
+        if (tag == TCall)
+            call = f.value;
+        else if (tag == TQsoDate) {
+            date = f.value;
+            hasDate = true;
+        }
+    });
+    return call == raw(e, int(QsoField::Call)) && hasDate == bool(e.flags & HasDate)
+           && date == raw(e, int(QsoField::QsoDate));
 }
 
 QString QsoList::field(qsizetype i, QsoField field, qsizetype maxChars) const
@@ -998,7 +1088,10 @@ AdifResult readAdif(const QByteArray &bytes, const AdifProgress &progress, const
     } else {
         // Only the pages written to count, so room for the whole text costs nothing unused.
         r.records.reserveBytes(n);
-        StandardReader(b, n, progress, r, options.wholeRecords).run();
+        // Places count in the bytes given (past a UTF-8 mark); UTF-16 was converted, so its
+        // records are kept whole.
+        const bool places = options.wholeRecords && options.placesOnly && converted.isEmpty();
+        StandardReader(b, n, progress, r, options.wholeRecords, places ? qint64(text.data() - bytes.constData()) : -1).run();
     }
     r.records.squeeze();
     return r;
@@ -1016,7 +1109,11 @@ AdifResult import_adi(const QString &path, const AdifProgress &progress, const A
     }
     // A file with NUL bytes at its start is no log whatever its size: refused before the rest
     // of it is read (a 2 GB file of zeros would otherwise be read whole first).
-    if (f.peek(4096).contains('\0')) {
+    // UTF-16 (with its mark) is text whose every other byte may be NUL: its check comes once it is
+    // converted.
+    const QByteArray head = f.peek(4096);
+    const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    if (!utf16 && head.contains('\0')) {
         AdifResult r;
         r.blank = false;
         r.binary = true;

@@ -33,9 +33,18 @@ enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRc
                       Freq, QslSent, QslsDate, QslSentVia, Submode, QslVia, QslRcvd, Record, Count };
 constexpr int kQsoFieldCount = int(QsoField::Count);
 
+// Where a record lies in the bytes it was read from, for a list that kept only that
+// (AdifOptions::placesOnly): the sent-ADIF reads it again from the same file (LogRecordReader).
+struct RecordPlace {
+    qint64 offset = -1;
+    qint64 length = 0;
+    bool isValid() const { return offset >= 0; }
+};
+
 // The contacts of a file, kept compactly: the bytes of each record's fields one after another
-// in one buffer, decoded (and the date and times reshaped) only when a field is asked for.
-// Copies share the buffer.
+// in one buffer, each after its length (a byte for most), decoded (and the date and times
+// reshaped) only when a field is asked for. An entry is a few bytes beside them, so a log of tiny
+// records costs a small multiple of its size. Copies share the buffer.
 class QsoList {
 public:
     qsizetype size() const { return m_entries.size(); }
@@ -48,22 +57,29 @@ public:
     // digits, `Band` the BAND field alone (where `field` shows the frequency when there is one).
     QString value(qsizetype i, QsoField f) const;
     // The record's text as the file holds it (from its first tag up to its end-of-record tag),
-    // or empty where the reading did not keep records. Read it with forEachAdifField.
+    // or empty where the reading did not keep records (or kept only their places). Read it with
+    // forEachAdifField.
     QByteArrayView record(qsizetype i) const;
+    // Where the record lies in the bytes read, where the reading kept only that.
+    RecordPlace recordPlace(qsizetype i) const;
+    // Whether `text` (read again from a record's place) is still that record: its call and date
+    // are the ones the list holds, so a log changed since is not taken for the one read.
+    bool holdsRecord(qsizetype i, QByteArrayView text) const;
 
     // For the reader. Values are bytes as read, each decoded by its own encoding; the date and
     // the times are reshaped when their flag says they were present, and the frequency is shown
-    // for the band when its flag says the log gave one.
-    enum Flag : quint32 { HasDate = 1u << 24, HasTimeOn = 1u << 25, HasTimeOff = 1u << 26, HasFreq = 1u << 27 };
-    void add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags);
+    // for the band when its flag says the log gave one. With a `place` the record's text is not
+    // kept (values[Record] is not used), only where it lies.
+    enum Flag : quint32 { HasDate = 1u << 24, HasTimeOn = 1u << 25, HasTimeOff = 1u << 26, HasFreq = 1u << 27,
+                          ByPlace = 1u << 28 };
+    void add(const std::array<QByteArrayView, kQsoFieldCount> &values, quint32 flags, RecordPlace place = {});
     void reserveBytes(qsizetype n) { m_bytes.reserve(n); }
     void squeeze() { m_bytes.squeeze(); m_entries.squeeze(); }
 
 private:
     struct Entry {
-        quint64 offset;
-        std::array<quint32, kQsoFieldCount> length;
-        quint32 flags; // bit f (below 24): field f is Windows-1251, not UTF-8
+        quint64 offset; // of its first field's length in m_bytes
+        quint32 flags;  // bit f (below 24): field f is Windows-1251, not UTF-8
     };
     QByteArrayView raw(const Entry &e, int f) const;
     QByteArray m_bytes;
@@ -98,6 +114,10 @@ struct AdifOptions {
     // Keep each record's whole text, so that the contacts can be written back with every field
     // (costs about the file's size again).
     bool wholeRecords = false;
+    // With wholeRecords: keep only where each record lies in the bytes read, where those bytes are
+    // the text read (standard ADIF in UTF-8 or an 8-bit encoding; not UTF-16, not the fixed
+    // layout, whose records are kept whole). The caller reads them again from the same file.
+    bool placesOnly = false;
 };
 
 // Called now and then with the share of the text read (0..1); returning false cancels.

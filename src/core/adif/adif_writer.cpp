@@ -1,5 +1,10 @@
 #include "core/adif/adif_writer.h"
 
+#include "core/files/input_file.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+
 namespace veltrano {
 
 namespace {
@@ -69,10 +74,19 @@ void keptFields(QByteArray &out, const QsoList &log, qsizetype i)
 }
 } // namespace
 
-QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &o,
-                         QByteArrayView logHeader)
+QString writeSentAdif(QIODevice &device, const QsoList &log, const QVector<qsizetype> &contacts,
+                      const SentAdifOptions &o, QByteArrayView logHeader, LogRecordReader *records)
 {
+    // Written a record at a time: the file can be as long as the log.
     QByteArray out = "Contacts with a QSL card sent, written by Veltrano\n";
+    const auto flush = [&]() {
+        const bool ok = device.write(out) == out.size();
+        out.clear();
+        return ok;
+    };
+    const auto writeFailed = [&device] {
+        return device.errorString().isEmpty() ? QStringLiteral("write error") : device.errorString();
+    };
     field(out, "ADIF_VER", "3.1.4");
     field(out, "PROGRAMID", "Veltrano");
     if (!o.programVersion.isEmpty())
@@ -88,7 +102,12 @@ QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts,
     const QByteArray date = sentOn.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     const QByteArray via = o.via.toLatin1();
     for (qsizetype i : contacts) {
-        const QByteArrayView record = log.record(i);
+        std::optional<QByteArray> reread;
+        if (log.recordPlace(i).isValid()) {
+            if (!records || !(reread = records->text(log, i)))
+                return records ? records->error() : QStringLiteral("no log to read the records from");
+        }
+        const QByteArrayView record = reread ? QByteArrayView(*reread) : log.record(i);
         if (record.isEmpty()) {
             keptFields(out, log, i);
         } else {
@@ -105,8 +124,48 @@ QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts,
         if (!via.isEmpty())
             field(out, "QSL_SENT_VIA", via);
         out += "<EOR>\n";
+        if (out.size() >= (1 << 16) && !flush())
+            return writeFailed();
     }
-    return out;
+    if (!flush())
+        return writeFailed();
+    return {};
+}
+
+QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &o,
+                         QByteArrayView logHeader)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeSentAdif(buffer, log, contacts, o, logHeader);
+    return bytes;
+}
+
+LogRecordReader::LogRecordReader(const QString &logPath) : m_path(logPath) {}
+
+std::optional<QByteArray> LogRecordReader::text(const QsoList &log, qsizetype i)
+{
+    const auto say = [](const char *text) { return QCoreApplication::translate("AdifReader", text); };
+    if (!m_file.isOpen()) {
+        // Only a regular file, as when it was read.
+        const InputCheck check = openInputFile(m_file, m_path);
+        if (!check.ok()) {
+            m_error = say(QT_TRANSLATE_NOOP("AdifReader", "лог не читается снова: %1")).arg(inputProblemText(check));
+            return std::nullopt;
+        }
+    }
+    const RecordPlace place = log.recordPlace(i);
+    QByteArray bytes;
+    if (place.isValid() && m_file.seek(place.offset))
+        bytes = m_file.read(place.length);
+    if (bytes.size() != place.length || !log.holdsRecord(i, bytes)) {
+        m_error = say(QT_TRANSLATE_NOOP("AdifReader", "лог изменился после чтения: запись %1 (%2) уже не там"))
+                      .arg(i + 1)
+                      .arg(log.field(i, QsoField::Call, 32));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace veltrano

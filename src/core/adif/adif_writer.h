@@ -10,7 +10,12 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QVector>
+
+#include <optional>
+
+class QIODevice;
 
 namespace veltrano {
 
@@ -27,6 +32,28 @@ struct SentAdifOptions {
 // `logHeader` is the log's header as read (AdifResult::headerText).
 QByteArray writeSentAdif(const QsoList &log, const QVector<qsizetype> &contacts, const SentAdifOptions &options,
                          QByteArrayView logHeader = {});
+
+// The records of a list that kept only their places (AdifOptions::placesOnly), read again from
+// the log file one by one, so a long log's records are never all in memory at once.
+class LogRecordReader {
+public:
+    explicit LogRecordReader(const QString &logPath);
+    // Record `i`'s text; none where the file cannot be read or no longer holds that record there
+    // (changed since it was read): error() says why, in the user's words.
+    std::optional<QByteArray> text(const QsoList &log, qsizetype i);
+    QString error() const { return m_error; }
+
+private:
+    QString m_path;
+    QFile m_file;
+    QString m_error;
+};
+
+// The same file written into `out` as it is made, its records taken from `log` or, for those
+// kept by place, read again through `records`. The reason it stopped (the log changed, `out`
+// refused a write), or empty.
+QString writeSentAdif(QIODevice &out, const QsoList &log, const QVector<qsizetype> &contacts,
+                      const SentAdifOptions &options, QByteArrayView logHeader, LogRecordReader *records = nullptr);
 
 // The routes a card can go by, as QSL_SENT_VIA writes them, with the user's words for them.
 struct QslRoute {

@@ -1,11 +1,11 @@
 #include "core/batch/card_batch.h"
 
+#include "core/files/part_file.h"
 #include "core/files/save_file.h"
 #include "core/render/card_painter.h"
 #include "core/render/page.h"
 #include "core/render/sheet.h"
 
-#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -122,27 +122,33 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
     return r;
 }
 
-BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress)
+BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress,
+                         StoppedPdf stopped)
 {
     return writeCardPagesPdf(plan, path, QSizeF(kCardImageSize),
                              [](QPainter &painter, const CardComposition &card, const QRectF &target) {
                                  drawCard(painter, card, target);
                              },
-                             progress);
+                             progress, {}, stopped);
 }
 
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
-                              const BatchProgress &progress, const CardPageCheck &prints)
+                              const BatchProgress &progress, const CardPageCheck &prints, StoppedPdf stopped)
 {
     BatchResult r;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    PartFile file(path);
+    const auto notWritten = [&r](const WriteResult &w) {
         r.error = BatchError::NotWritten;
-        r.errorReason = file.errorString();
+        r.errorReason = w.systemText;
+        r.made = 0;
+        r.carded.clear();
+    };
+    if (!file.open()) {
+        notWritten(file.error());
         return r;
     }
     {
-        PageWriter pages(file, pagePx, kPdfResolution);
+        PageWriter pages(file.device(), pagePx, kPdfResolution);
         if (pages.begin() != PageError::None) {
             r.error = BatchError::PdfNotStarted;
             return r;
@@ -150,19 +156,16 @@ BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF
         r = paintCardPages(pages, plan, draw, progress, prints);
         pages.finish();
     }
-    if (r.cancelled || r.made == 0 || r.error != BatchError::None) {
-        // Nothing is written for a batch stopped half-way.
-        file.cancelWriting();
+    const bool keep = !r.cancelled || stopped == StoppedPdf::KeptWithCardsMade;
+    if (!keep || r.made == 0 || r.error != BatchError::None) {
+        // Nothing is written for a batch stopped half-way (unless asked), failed, or without a page.
+        file.cancel();
         r.made = 0;
         r.carded.clear();
         return r;
     }
-    if (!file.flush() || !file.commit()) {
-        r.error = BatchError::NotWritten;
-        r.errorReason = file.errorString();
-        r.made = 0;
-        r.carded.clear();
-    }
+    if (!file.commit())
+        notWritten(file.error());
     return r;
 }
 

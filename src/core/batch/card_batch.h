@@ -76,10 +76,16 @@ QStringList existingCardFiles(const QsoList &log, const QVector<CardContacts> &c
 BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, ExportFormat format, int dpi,
                             const BatchProgress &progress = {});
 
+// What a log's one PDF becomes when its run is stopped half-way: dropped (the old file stays), or
+// finished with the cards made so far, which then take the target's place (the command line,
+// whose stopped run keeps its record).
+enum class StoppedPdf { Dropped, KeptWithCardsMade };
+
 // One PDF file, a page of the card's real size a card. The pages go into a temporary file beside
-// the target as they are drawn, so memory stays flat however long the log; the file takes the
-// target's place only when all pages are done (a stopped or failed run leaves the old file).
-BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {});
+// the target as they are drawn (PartFile), so memory stays flat however long the log; the file
+// takes the target's place only when its pages are done (a failed run leaves the old file).
+BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {},
+                         StoppedPdf stopped = StoppedPdf::Dropped);
 
 // A card's own drawing on a page: the composed card into the page's target.
 using CardPageDraw = std::function<void(QPainter &, const CardComposition &, const QRectF &target)>;
@@ -88,7 +94,8 @@ using CardPageDraw = std::function<void(QPainter &, const CardComposition &, con
 using CardPageCheck = std::function<bool(const CardComposition &)>;
 // As writeCardPdf, with pages of `pagePx` designer pixels (1/96 inch), each card drawn by `draw`.
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
-                              const BatchProgress &progress = {}, const CardPageCheck &prints = {});
+                              const BatchProgress &progress = {}, const CardPageCheck &prints = {},
+                              StoppedPdf stopped = StoppedPdf::Dropped);
 // A page a card on pages the caller has begun (a printer), each drawn by `draw`. The caller
 // finishes the pages.
 BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,
