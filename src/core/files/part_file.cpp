@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -12,14 +11,9 @@ namespace veltrano {
 
 PartFile::PartFile(const QString &path)
 {
-    QFileInfo target(path);
-    // A link is followed, so the file it names is replaced and the link stays.
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    m_target = target.absoluteFilePath();
-    m_part = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                               .arg(target.fileName().left(40))
-                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    const PartNames names = partNamesFor(path);
+    m_target = names.target;
+    m_part = names.part;
 }
 
 PartFile::~PartFile() { cancel(); }

@@ -46,18 +46,21 @@ WriteResult failed(const platform::SystemError &e)
 }
 } // namespace
 
-WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bool synced)
+PartNames partNamesFor(const QString &path)
 {
     QFileInfo target(path);
-    // A link is followed, so the file it names is replaced and the link stays.
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget());
-    const QString finalName = target.absoluteFilePath();
-    // Short whatever the name's length, so a name the system takes is never refused for the
-    // temporary one.
-    const QString partName = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                                               .arg(target.fileName().left(40))
-                                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    return {target.absoluteFilePath(),
+            target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                              .arg(target.fileName().left(40))
+                                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))};
+}
+
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bool synced)
+{
+    const auto [finalName, partName] = partNamesFor(path);
+    const QFileInfo target(finalName);
     // A name the file system cannot hold is refused as such.
     if (target.fileName().toUtf8().size() > kNameMax)
         return failed({ENAMETOOLONG, qt_error_string(ENAMETOOLONG)});

@@ -23,6 +23,15 @@ struct WriteResult {
 // `syncFolder`), where flushing each on its own would cost more than making it.
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, bool synced = true);
 
+// Where a write to `path` lands: the file a link names (the link stays), and a fresh part name
+// beside it, ".NAME.XXXXXXXX.part", short whatever the name's length so a name the system takes
+// is never refused for the part's.
+struct PartNames {
+    QString target;
+    QString part;
+};
+PartNames partNamesFor(const QString &path);
+
 // The same, giving the system's error text, or empty on success.
 QString saveFileAtomically(const QString &path, const QByteArray &bytes);
 QString saveFileAtomicallyUnsynced(const QString &path, const QByteArray &bytes);
