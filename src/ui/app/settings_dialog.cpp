@@ -2,14 +2,17 @@
 
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
+#include "cli/country_choice.h"
 #include "cli/language.h"
 #include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,11 +25,12 @@ SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::mo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Настройка"));
-    setFixedSize(twips(4230), twips(2400));
+    // Taller than the style and language alone need: the country file's row below them.
+    setFixedSize(twips(4230), twips(3120));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(0, 0, twips(4215), twips(2355));
+    frame->setGeometry(0, 0, twips(4215), twips(3075));
     auto *label = new QLabel(tr("Стиль оформления вашей ОС"), frame);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twips(120), twips(240), twips(3855), twips(375));
@@ -61,9 +65,28 @@ SettingsDialog::SettingsDialog(AppContext ctx) : QWidget(nullptr), m_ctx(std::mo
         m_languageNote->setVisible(m_language->currentData().toString() != languageCode(currentLanguage()));
     });
 
+    // The country file for the bureau's order: empty means Debian's, shown as the placeholder.
+    auto *countryLabel = new QLabel(tr("Файл стран"), frame);
+    countryLabel->setObjectName(QStringLiteral("country_file_label"));
+    countryLabel->setGeometry(twips(120), twips(2400), twips(1200), twips(375));
+    m_countryFile = new QLineEdit(storedCountryFile(), frame);
+    m_countryFile->setObjectName(QStringLiteral("country_file"));
+    m_countryFile->setGeometry(twips(1320), twips(2400), twips(2415), twips(375));
+    m_countryFile->setPlaceholderText(QString::fromLatin1(kDebianCountryFile));
+    m_countryFile->setToolTip(tr("cty.csv для порядка «для бюро»; пусто — файл пакета hamradio-files. "
+                                 "Более новый — на country-files.com."));
+    countryLabel->setBuddy(m_countryFile);
+    auto *chooseCountry = new QPushButton(QString::fromUtf8("…"), frame);
+    chooseCountry->setObjectName(QStringLiteral("choose_country_file"));
+    chooseCountry->setToolTip(tr("Выбрать файл стран"));
+    chooseCountry->setGeometry(twips(3780), twips(2400), twips(375), twips(375));
+    connect(chooseCountry, &QPushButton::clicked, this, &SettingsDialog::chooseCountryFile);
+
     setTabOrder(m_option1, m_option2);
     setTabOrder(m_option2, ok);
     setTabOrder(ok, m_language);
+    setTabOrder(m_language, m_countryFile);
+    setTabOrder(m_countryFile, chooseCountry);
 
     connect(m_option1, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(1); });
     connect(m_option2, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
@@ -87,8 +110,41 @@ void SettingsDialog::choose(int style)
     emit styleChosen(QString::number(style));
 }
 
+void SettingsDialog::chooseCountryFile()
+{
+    const QString path = m_ctx.prompts->openFile(
+        this, {tr("Файл стран"), tr("Файл стран (*.csv)|*.csv"), QStringLiteral("csv"),
+               QFileInfo(countryFilePath(m_countryFile->text())).absolutePath(), 0, FileKind::Other});
+    if (!path.isEmpty())
+        m_countryFile->setText(QDir::toNativeSeparators(path));
+}
+
+bool SettingsDialog::storeCountryChoice()
+{
+    const QString path = QDir::fromNativeSeparators(m_countryFile->text().trimmed());
+    if (path == storedCountryFile())
+        return true;
+    if (!path.isEmpty()) {
+        const CountryFile read = readCountryFile(path);
+        if (!read.table) {
+            m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Этот файл стран не годится: %1.").arg(read.error),
+                                   MessageIcon::Warning, MessageButtons::Ok);
+            return false;
+        }
+    }
+    if (!storeCountryFile(path))
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Не удалось запомнить выбранный файл стран."),
+                               MessageIcon::Warning, MessageButtons::Ok);
+    return true;
+}
+
 void SettingsDialog::confirm()
 {
+    // A country file that cannot be read keeps the dialog open, its field to mend.
+    if (!storeCountryChoice()) {
+        m_countryFile->setFocus();
+        return;
+    }
     const QString folder = m_ctx.settingsFolder();
     QDir().mkpath(folder); // a per-user settings folder may not exist yet
     const QString error =
