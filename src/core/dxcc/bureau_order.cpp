@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 namespace veltrano {
 
@@ -56,13 +55,21 @@ QString managerCall(const QString &via)
     return {};
 }
 
+// The packet's place and the US call area packed in one number, so that most comparisons of a
+// long log's sort are one integer's; then the call, date and time.
 struct Key {
-    int group = 0; // PacketKind's order
-    QString prefix;
-    int area = 0;
-    int letters = 0;
+    qint64 rank = 0;
     QString call, date, time;
-    auto tied() const { return std::tie(group, prefix, area, letters, call, date, time); }
+    bool operator<(const Key &o) const
+    {
+        if (rank != o.rank)
+            return rank < o.rank;
+        if (const int c = call.compare(o.call); c != 0)
+            return c < 0;
+        if (const int c = date.compare(o.date); c != 0)
+            return c < 0;
+        return time < o.time;
+    }
 };
 
 // The US call area (1 to 9, then 0) and, in the 4th, one-letter prefixes before two-letter ones.
@@ -137,23 +144,39 @@ BureauRoute bureauRoute(const CountryTable &countries, const QsoList &log, qsize
 BureauOrder bureauOrder(const CountryTable &countries, const QsoList &log, const QVector<qsizetype> &firstContacts)
 {
     const qsizetype n = firstContacts.size();
+    // Each entity's place among the main prefixes, found once for the table.
+    QHash<const DxccEntity *, qint64> prefixRank;
+    {
+        QVector<const DxccEntity *> byPrefix;
+        for (const DxccEntity &e : countries.entities())
+            byPrefix.append(&e);
+        std::stable_sort(byPrefix.begin(), byPrefix.end(),
+                         [](const DxccEntity *a, const DxccEntity *b) { return a->prefix < b->prefix; });
+        for (qsizetype k = 0; k < byPrefix.size(); ++k)
+            prefixRank.insert(byPrefix[k], k > 0 && byPrefix[k]->prefix == byPrefix[k - 1]->prefix
+                                               ? prefixRank.value(byPrefix[k - 1]) : qint64(k));
+    }
     QVector<Key> keys(n);
     QVector<const DxccEntity *> entities(n);
+    QVector<int> kinds(n);
     BureauOrder out;
     QSet<QString> unknown;
     for (qsizetype k = 0; k < n; ++k) {
         const qsizetype i = firstContacts[k];
         const BureauRoute r = bureauRoute(countries, log, i);
         Key &key = keys[k];
-        key.group = int(r.kind);
+        kinds[k] = int(r.kind);
         key.call = r.call;
         key.date = contactDate(log, i);
         key.time = log.value(i, QsoField::TimeOn);
         entities[k] = r.entity;
+        key.rank = qint64(r.kind) << 40;
         if (r.entity) {
-            key.prefix = r.entity->prefix;
-            if (r.entity->code == kUnitedStates)
-                std::tie(key.area, key.letters) = usArea(r.call);
+            key.rank |= prefixRank.value(r.entity) << 16;
+            if (r.entity->code == kUnitedStates) {
+                const auto [area, letters] = usArea(r.call);
+                key.rank |= area << 4 | letters;
+            }
         }
         if (r.kind == PacketKind::Unknown) {
             const QString call = r.call.isEmpty() ? log.value(i, QsoField::Call).trimmed().toUpper() : r.call;
@@ -165,16 +188,15 @@ BureauOrder bureauOrder(const CountryTable &countries, const QsoList &log, const
     }
     out.order.resize(n);
     std::iota(out.order.begin(), out.order.end(), qsizetype(0));
-    std::stable_sort(out.order.begin(), out.order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[a].tied() < keys[b].tied(); });
+    std::stable_sort(out.order.begin(), out.order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
     const auto say = [](const char *text) { return QCoreApplication::translate("BureauOrder", text); };
     out.packetOf.reserve(n);
     for (qsizetype k : out.order) {
-        const Key &key = keys[k];
-        if (out.packets.isEmpty() || int(out.packets.constLast().kind) != key.group
-            || (key.group == int(PacketKind::Entity) && keys[out.order[out.packetOf.size() - 1]].prefix != key.prefix)) {
+        // A packet is an entity's (its main prefix), or the group of the calls that have none.
+        const qint64 packetRank = keys[k].rank >> 16;
+        if (out.packets.isEmpty() || (keys[out.order[out.packetOf.size() - 1]].rank >> 16) != packetRank) {
             Packet p;
-            p.kind = PacketKind(key.group);
+            p.kind = PacketKind(kinds[k]);
             p.title = p.kind == PacketKind::Entity     ? entities[k]->title()
                       : p.kind == PacketKind::NoBureau ? say(QT_TRANSLATE_NOOP("BureauOrder", "/MM и /AM, без бюро"))
                                                        : say(QT_TRANSLATE_NOOP("BureauOrder", "страна не найдена"));

@@ -74,11 +74,15 @@ const DxccEntity *CountryTable::findCall(QStringView call) const
 {
     if (call.isEmpty())
         return nullptr;
-    if (const auto it = m_exact.constFind(call.toString()); it != m_exact.cend())
+    QString key = call.toString();
+    if (const auto it = m_exact.constFind(key); it != m_exact.cend())
         return &m_entities[*it];
-    for (qsizetype n = std::min(call.size(), m_longestPrefix); n > 0; --n)
-        if (const auto it = m_prefixes.constFind(call.left(n).toString()); it != m_prefixes.cend())
+    // One string, shortened in place: no allocation per prefix tried.
+    for (qsizetype n = std::min(call.size(), m_longestPrefix); n > 0; --n) {
+        key.truncate(n);
+        if (const auto it = m_prefixes.constFind(key); it != m_prefixes.cend())
             return &m_entities[*it];
+    }
     return nullptr;
 }
 
