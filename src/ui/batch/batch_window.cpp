@@ -6,7 +6,6 @@
 
 #include "ui/output/export_dialogs.h"
 
-#include "cli/country_choice.h"
 #include "core/adif/adif_writer.h"
 #include "core/files/save_file.h"
 #include "core/render/page.h"
@@ -413,7 +412,7 @@ void BatchWindow::run()
     const SortOrder order = SortOrder(m_sort->currentIndex());
     std::shared_ptr<const CountryTable> countries;
     if (order == SortOrder::Bureau) {
-        const CountryFile read = loadCountryFile();
+        const CountryFile read = m_ctx.countries();
         if (!read.table) {
             tell(read.error);
             return;

@@ -1,6 +1,5 @@
 #include "ui/labels/labels_window.h"
 
-#include "cli/country_choice.h"
 #include "core/adif/adif_writer.h"
 #include "core/render/label_pages.h"
 #include "ui/batch/batch_contacts.h"
@@ -252,7 +251,7 @@ void LabelsWindow::loadCountries()
 {
     if (SortOrder(m_sort->currentIndex()) != SortOrder::Bureau || m_countries)
         return;
-    const CountryFile read = loadCountryFile();
+    const CountryFile read = m_ctx.countries();
     m_countries = read.table;
     m_countryError = read.error;
 }
