@@ -10,11 +10,15 @@
 //                                        sent-ADIF from the command line (--cards LOG --out
 //                                        DIR/cards.pdf): the process's peak (peak_kb=), seconds=,
 //                                        pages=, log_bytes=
+//   batch_bench bureau N CTY.csv         the bureau's order of N contacts of many countries (the
+//                                        table built once, then a lookup a call) against reading
+//                                        the log: order_seconds=, read_seconds=, table_seconds=
 //   batch_bench backside N DIR           the pre-printed cards' check before a run (each
 //                                        contact's card against the card's size) against the
 //                                        run itself: check_seconds=, pdf_seconds=, check_share=
 #include "core/batch/card_batch.h"
 #include "core/files/project_file.h"
+#include "core/dxcc/bureau_order.h"
 #include "core/render/card_painter.h"
 #include "core/render/image_memory.h"
 
@@ -99,6 +103,24 @@ int runMeasured(const QStringList &args, const QString &stdoutPath, long &peakKb
     peakKb = usage.ru_maxrss; // kilobytes on Linux
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A log of calls as a DX log has them: many countries, guests, managers, portable and maritime.
+QByteArray bureauLog(int n)
+{
+    static const char *const forms[] = {"DL%dABC", "EA8/DL%dAA", "K%dXYZ", "WB4%dX", "KH6%dZ", "UA9%dAA", "UA3%dBB",
+                                        "G%dABC", "JA1%dXY", "VK2%dQ", "PY2%dAB", "OE/MW%dXY", "ZS6%dA", "9A%dAB",
+                                        "3A2%dM", "W1%dAW/P", "DL%dAA/MM", "QQ%dZZZ", "LU%dDX", "VE3%dAB"};
+    QByteArray out = "<ADIF_VER:5>3.1.4<EOH>\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray call = QByteArray(forms[i % 20]).replace("%d", QByteArray::number(i % 9973));
+        out += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <QSO_DATE:8>2024" + QByteArray::number(101 + i % 12 * 100 + i % 28).rightJustified(4, '0') + " <TIME_ON:4>"
+               + QByteArray::number(1000 + i % 1400).rightJustified(4, '0') + " <BAND:3>20M <MODE:3>SSB";
+        if (i % 7 == 0)
+            out += " <QSL_VIA:5>W3HNK";
+        out += " <EOR>\n";
+    }
+    return out;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,6 +156,31 @@ int main(int argc, char **argv)
         out("seconds", seconds);
         out("pages", double(pages));
         out("log_bytes", double(QFileInfo(a[3]).size()));
+        return 0;
+    }
+    if (a.size() == 4 && a[1] == u"bureau") {
+        const QByteArray text = bureauLog(a[2].toInt());
+        QElapsedTimer t;
+        t.start();
+        const QsoList log = readAdif(text).records;
+        const double read = t.nsecsElapsed() / 1e9;
+        t.restart();
+        const CountryFile countries = readCountryFile(a[3]);
+        const double table = t.nsecsElapsed() / 1e9;
+        if (!countries.table)
+            return 1;
+        QVector<qsizetype> all;
+        for (qsizetype i = 0; i < log.size(); ++i)
+            all << i;
+        t.restart();
+        const BureauOrder order = bureauOrder(*countries.table, log, all);
+        const double sorted = t.nsecsElapsed() / 1e9;
+        if (order.order.size() != log.size())
+            return 1;
+        out("order_seconds", sorted);
+        out("read_seconds", read);
+        out("table_seconds", table);
+        out("packets", double(order.packets.size()));
         return 0;
     }
     if (a.size() == 4 && a[1] == u"backside") {

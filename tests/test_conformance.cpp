@@ -8,6 +8,7 @@
 #include "core/adif/adif_reader.h"
 #include "core/batch/card_batch.h"
 #include "core/batch/label_selection.h"
+#include "core/dxcc/country_file.h"
 #include "core/files/project_file.h"
 #include "core/render/card_painter.h"
 #include "core/render/label_pages.h"
@@ -193,11 +194,29 @@ QString describe(const Page &page)
 // ---- The outputs ------------------------------------------------------------------------------
 
 enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
-                    LabelsCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand };
+                    LabelsCommand, LabelsBureau, LabelsBureauCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
                                     "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
-                                    "labels", "labels from the command line", "pre-printed 140x90", "pre-printed 100x70",
+                                    "labels", "labels from the command line", "labels for the bureau",
+                                    "labels for the bureau from the command line", "pre-printed 140x90", "pre-printed 100x70",
                                     "one PDF from the command line"};
+
+// The country file the bureau's labels are sorted with, and each contact's packet and the call
+// its card goes to (the manager, the guest's home call), worked out by hand from it.
+const QString kCountryFile = QStringLiteral(VELTRANO_TEST_DATA "/cty/cty.csv");
+struct BureauPlace {
+    const char *call, *via, *packet, *goesTo;
+};
+const BureauPlace kBureauPlaces[] = {
+    {"VP2V/W1ABC/QRP", "", "K United States", "W1ABC"}, {"K1ABC", "", "K United States", "K1ABC"},
+    {"EA8/DL1AA/P", "", "DL Fed. Rep. of Germany", "DL1AA"}, {"G4ABC", "", "G England", "G4ABC"},
+    {"DL0XYZ", "", "DL Fed. Rep. of Germany", "DL0XYZ"}, {"OE5XYZ", "", "OE Austria", "OE5XYZ"},
+    {"F6XYZ", "", "F France", "F6XYZ"}, {"JA1XYZ", "", "JA Japan", "JA1XYZ"},
+    {"UA9XYZ", "RK9AA", "UA9 Asiatic Russia", "RK9AA"}, {"UA9XYZ", "", "UA9 Asiatic Russia", "UA9XYZ"},
+    {"UA9XYZ", "UA9AA", "UA9 Asiatic Russia", "UA9AA"},
+    // A manager's name is no call: the card goes to the call itself.
+    {"R3ABC", "Иван Петров", "UA European Russia", "R3ABC"},
+};
 
 // Where a card's designer pixel lands on its page, in points.
 using CardToPage = std::function<QTransform(int page, int slotOnPage)>;
@@ -461,8 +480,10 @@ private slots:
         case Output::SheetLetter: checkSheetPdf(Paper::Letter, false); break;
         case Output::SheetLetterScaled: checkSheetPdf(Paper::Letter, true); break;
         case Output::Printer: checkPrinter(path + QStringLiteral(".pdf")); break;
-        case Output::Labels: checkLabels(false); break;
-        case Output::LabelsCommand: checkLabels(true); break;
+        case Output::Labels: checkLabels(false, false); break;
+        case Output::LabelsCommand: checkLabels(true, false); break;
+        case Output::LabelsBureau: checkLabels(false, true); break;
+        case Output::LabelsBureauCommand: checkLabels(true, true); break;
         case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
         case Output::PrePrinted100x70: checkPrePrinted(QSizeF(100, 70), path + QStringLiteral(".pdf")); break;
         case Output::OnePdfCommand: checkOnePdfFromTheCommand(path); break;
@@ -603,6 +624,8 @@ private:
                             QStringLiteral("--my-call"), o.ownCall};
         if (o.grouping == Grouping::PerCall)
             args << QStringLiteral("--per-call") << QStringLiteral("--per-label") << QString::number(o.perLabel);
+        if (o.sort == LabelSort::Bureau)
+            args << QStringLiteral("--sort") << QStringLiteral("bureau") << QStringLiteral("--cty") << kCountryFile;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -616,9 +639,24 @@ private:
         return readFile(out);
     }
 
-    void checkLabels(bool fromCommand)
+    // A contact's place in the bureau's order, from the table above.
+    const BureauPlace &bureauPlace(qsizetype i) const
+    {
+        const QString call = QString::fromUtf8(qso(i).call).toUpper(), via = QString::fromUtf8(qso(i).via);
+        for (const BureauPlace &p : kBureauPlaces)
+            if (call == QString::fromUtf8(p.call) && via == QString::fromUtf8(p.via))
+                return p;
+        qFatal("no bureau place for %s", qPrintable(call));
+    }
+
+    void checkLabels(bool fromCommand, bool bureau)
     {
         LabelOptions o;
+        if (bureau) {
+            o.sort = LabelSort::Bureau;
+            o.countries = readCountryFile(kCountryFile).table;
+            QVERIFY(o.countries);
+        }
         o.grouping = m_case.grouping;
         o.perLabel = 2;
         o.dateForm = m_case.form;
@@ -655,6 +693,8 @@ private:
                 more += QStringList{QStringLiteral("via")} + via.split(u' ');
             for (qsizetype i : behind[k])
                 more += labelBand(qso(i));
+            const QString packet = bureau ? QString::fromUtf8(bureauPlace(behind[k].first()).packet) : QString();
+            more += packet.split(u' ', Qt::SkipEmptyParts);
             checkWordsBelong(in, behind[k], more, where);
             const QStringList present = [&] {
                 QStringList t;
@@ -671,7 +711,29 @@ private:
             if (!via.isEmpty())
                 for (const QString &w : via.split(u' '))
                     QVERIFY2(present.contains(w), qPrintable(where + QStringLiteral(": the manager's \"%1\" missing").arg(w)));
+            // The packet in one line above the call, for the bureau's sorter.
+            if (bureau) {
+                const Page line = wordsIn(in, QRectF(rect.left(), rect.top(), rect.width(), wordBoxOf(in, labels[k].call).top() - rect.top()));
+                QCOMPARE(joined(line), packet);
+            }
         }
+        // The labels in the bureau's order: packets by their prefix, then the call a card goes to.
+        if (bureau)
+            for (qsizetype k = 1; k < behind.size(); ++k) {
+                const BureauPlace &a = bureauPlace(behind[k - 1].first()), &b = bureauPlace(behind[k].first());
+                const QString prefixA = QString::fromUtf8(a.packet).section(u' ', 0, 0), prefixB = QString::fromUtf8(b.packet).section(u' ', 0, 0);
+                QVERIFY2(prefixA < prefixB || (prefixA == prefixB && qstrcmp(a.goesTo, b.goesTo) <= 0),
+                         qPrintable(QStringLiteral("label %1 (%2) before label %3 (%4)").arg(k).arg(QLatin1String(a.call)).arg(k + 1).arg(QLatin1String(b.call))));
+            }
+    }
+
+    // The box of a word on a label (the call), or the label's bottom where it is not there.
+    static QRectF wordBoxOf(const Page &words, const QString &text)
+    {
+        for (const Word &w : words)
+            if (w.text == text)
+                return w.box;
+        return QRectF(0, 1e9, 0, 0);
     }
 
     // The band a label shows: the log's BAND, else the band of its frequency, worked out by hand.

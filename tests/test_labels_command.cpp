@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("per-label alone") << QStringList{l, kLog, s, avery, o, out, QStringLiteral("--per-label"), QStringLiteral("5")}
                                          << 2 << "--per-label goes with --per-call";
         QTest::newRow("bad sort") << QStringList{l, kLog, s, avery, o, out, QStringLiteral("--sort"), QStringLiteral("prefix")}
-                                  << 2 << "--sort must be log or call";
+                                  << 2 << "--sort must be log, call or bureau";
         QTest::newRow("bad qsl") << QStringList{l, kLog, s, avery, o, out, QStringLiteral("--qsl"), QStringLiteral("maybe")}
                                  << 2 << "--qsl must be";
         QTest::newRow("no out") << QStringList{l, kLog, s, avery} << 2 << "--labels needs --out";

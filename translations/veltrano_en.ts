@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>BureauOrder</name>
+    <message>
+        <source>/MM и /AM, без бюро</source>
+        <translation>/MM and /AM, no bureau</translation>
+    </message>
+    <message>
+        <source>страна не найдена</source>
+        <translation>country not found</translation>
+    </message>
+    <message>
+        <source>Всего: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Страна не найдена в файле стран для: %1</source>
+        <translation>No country in the country file for: %1</translation>
+    </message>
+</context>
+<context>
     <name>CardComposition</name>
     <message>
         <source>Дополнительно %1</source>
@@ -460,10 +479,6 @@
         <translation>With --labels --per-call: up to N contacts on one label, 1 to 20 (default 4).</translation>
     </message>
     <message>
-        <source>С --labels: log (порядок лога, по умолчанию) или call (по позывному, как сортирует бюро).</source>
-        <translation>With --labels: log (the log&apos;s order, default) or call (by call sign, as bureaus sort).</translation>
-    </message>
-    <message>
         <source>С --labels: log (TNX QSL, где QSL_RCVD в логе равно Y, иначе PSE QSL; по умолчанию), pse или tnx.</source>
         <translation>With --labels: log (TNX QSL where the log&apos;s QSL_RCVD is Y, else PSE QSL; default), pse or tnx.</translation>
     </message>
@@ -494,10 +509,6 @@
     <message>
         <source>--per-label используется только с --per-call.</source>
         <translation>--per-label goes with --per-call.</translation>
-    </message>
-    <message>
-        <source>--sort должен быть log или call, а не &quot;%1&quot;.</source>
-        <translation>--sort must be log or call, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--qsl должен быть log, pse или tnx, а не &quot;%1&quot;.</source>
@@ -712,6 +723,51 @@
     <message>
         <source>остановлено по %1: PDF закончен на сделанных карточках, не сделано: %2 (--continue сделает PDF заново целиком)</source>
         <translation>stopped by %1: the PDF ends with the cards made, %2 not made (--continue makes the whole PDF again)</translation>
+    </message>
+    <message>
+        <source>Порядок карточек и наклеек: log (порядок лога, по умолчанию), call (по позывному) или bureau (для бюро: пачки по странам DXCC, в порядке их префиксов; имена файлов карточек начинаются с номера в этом порядке).</source>
+        <translation>Order of the cards and labels: log (the log&apos;s order, default), call (by call sign) or bureau (for the bureau: packets by DXCC entity in the order of their prefixes; card file names start with their position in that order).</translation>
+    </message>
+    <message>
+        <source>С --sort bureau: файл стран cty.csv (по умолчанию выбранный в «Настройка» или из пакета hamradio-files).</source>
+        <translation>With --sort bureau: the country file cty.csv (default: the one chosen in Settings, or the one of the hamradio-files package).</translation>
+    </message>
+    <message>
+        <source>--sort должен быть log, call или bureau, а не &quot;%1&quot;.</source>
+        <translation>--sort must be log, call or bureau, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--cty используется только с --sort bureau.</source>
+        <translation>--cty is used only with --sort bureau.</translation>
+    </message>
+    <message>
+        <source>--cty требует путь к файлу cty.csv.</source>
+        <translation>--cty needs the path of a cty.csv file.</translation>
+    </message>
+    <message>
+        <source>--%1 используется только с --cards или --labels.</source>
+        <translation>--%1 is used only with --cards or --labels.</translation>
+    </message>
+    <message>
+        <source>пачки для бюро:
+</source>
+        <translation>packets for the bureau:
+</translation>
+    </message>
+</context>
+<context>
+    <name>CountryFile</name>
+    <message>
+        <source>Для порядка бюро нужен файл стран cty.csv: %1. Его устанавливает пакет Debian hamradio-files (%2); более новый файл с country-files.com можно выбрать в «Настройка» или указать с --cty FILE.</source>
+        <translation>The bureau&apos;s order needs the country file cty.csv: %1. Debian&apos;s package hamradio-files installs it (%2); a newer file from country-files.com can be chosen in Settings or given with --cty FILE.</translation>
+    </message>
+    <message>
+        <source>файл стран %1 не читается: %2</source>
+        <translation>the country file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>в %1 нет ни одной страны в формате cty.csv</source>
+        <translation>%1 holds no country in the cty.csv format</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2125,30 @@ Replace it?</translation>
         <source>Печать отменена: ничего не напечатано.</source>
         <translation>Printing cancelled: nothing was printed.</translation>
     </message>
+    <message>
+        <source>в порядке лога</source>
+        <translation>in the log&apos;s order</translation>
+    </message>
+    <message>
+        <source>по позывному</source>
+        <translation>by call sign</translation>
+    </message>
+    <message>
+        <source>для бюро</source>
+        <translation>for the bureau</translation>
+    </message>
+    <message>
+        <source>Для бюро: пачки по странам DXCC в порядке их префиксов (США по районам), в пачке по позывному; имена файлов начинаются с номера в этом порядке</source>
+        <translation>For the bureau: packets by DXCC entity in the order of their prefixes (the USA by call area), by call sign within a packet; file names start with their position in that order</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Пачки для бюро:</source>
+        <translation>Packets for the bureau:</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::ContactFilterBar</name>
@@ -2364,10 +2444,6 @@ Replace it?</translation>
         <translation>by call sign</translation>
     </message>
     <message>
-        <source>Бюро сортирует карточки по префиксу позывного</source>
-        <translation>Bureaus sort cards by the call&apos;s prefix</translation>
-    </message>
-    <message>
         <source>PSE или TNX по логу (QSL_RCVD)</source>
         <translation>PSE or TNX from the log (QSL_RCVD)</translation>
     </message>
@@ -2538,6 +2614,18 @@ Replace it?</translation>
     <message>
         <source>наклеек: %1</source>
         <translation>labels: %1</translation>
+    </message>
+    <message>
+        <source>Пачки для бюро:</source>
+        <translation>Packets for the bureau:</translation>
+    </message>
+    <message>
+        <source>для бюро</source>
+        <translation>for the bureau</translation>
+    </message>
+    <message>
+        <source>Для бюро: пачки по странам DXCC в порядке их префиксов (США по районам), в пачке по позывному; на наклейке мелко — префикс и страна пачки</source>
+        <translation>For the bureau: packets by DXCC entity in the order of their prefixes (the USA by call area), by call sign within a packet; each label names its packet&apos;s prefix and country in small print</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3070,30 @@ The style holds until the program is closed.</translation>
     <message>
         <source>Карточка выходит целой с любым стилем.</source>
         <translation>The card comes out whole with either style.</translation>
+    </message>
+    <message>
+        <source>Файл стран</source>
+        <translation>Country file</translation>
+    </message>
+    <message>
+        <source>cty.csv для порядка «для бюро»; пусто — файл пакета hamradio-files. Более новый — на country-files.com.</source>
+        <translation>cty.csv for the order &quot;for the bureau&quot;; empty: the file of the hamradio-files package. Newer ones are at country-files.com.</translation>
+    </message>
+    <message>
+        <source>Выбрать файл стран</source>
+        <translation>Choose the country file</translation>
+    </message>
+    <message>
+        <source>Файл стран (*.csv)|*.csv</source>
+        <translation>Country file (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Этот файл стран не годится: %1.</source>
+        <translation>This country file cannot be used: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось запомнить выбранный файл стран.</source>
+        <translation>Could not remember the chosen country file.</translation>
     </message>
 </context>
 </TS>

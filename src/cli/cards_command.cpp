@@ -4,6 +4,7 @@
 #include "cli/command_line_text.h"
 #include "cli/console.h"
 #include "cli/continue_run.h"
+#include "core/dxcc/country_choice.h"
 #include "core/platform/language.h"
 #include "cli/output_check.h"
 #include "cli/stop_signals.h"
@@ -50,7 +51,7 @@ namespace {
 
 // Options only the cards command takes; --project and --dpi are the export command's too.
 const char *const kCardsOnly[] = {"out", "format", "per-call", "since", "until", "band", "mode", "call", "not-sent",
-                                  "date-format", "sent-adif", "via", "overwrite", "continue"};
+                                  "date-format", "sent-adif", "via", "overwrite", "continue", "sort", "cty"};
 
 // A run stopped before it wrote anything: its summary and status.
 int stoppedBeforeCards(const StopSignals &stop, Progress &progress)
@@ -87,6 +88,11 @@ void addCardsOptions(QCommandLineParser &parser)
     add("sent-adif", QT_TRANSLATE_NOOP("CommandLine", "Записать записи лога о QSO, получивших карточку, со всеми полями и отметкой об отправке (QSL_SENT Y, QSLSDATE сегодня) в этот новый файл ADIF."), "FILE");
     add("via", QT_TRANSLATE_NOOP("CommandLine", "С --sent-adif: как уходят карточки, QSL_SENT_VIA B (через бюро), D (напрямую) или E (электронно)."), "B|D|E");
     add("overwrite", QT_TRANSLATE_NOOP("CommandLine", "Заменять уже существующие файлы карточек (и файл ADIF отправленных)."));
+    add("sort", QT_TRANSLATE_NOOP("CommandLine", "Порядок карточек и наклеек: log (порядок лога, по умолчанию), call (по позывному) "
+                                                 "или bureau (для бюро: пачки по странам DXCC, в порядке их префиксов; имена "
+                                                 "файлов карточек начинаются с номера в этом порядке)."), "log|call|bureau");
+    add("cty", QT_TRANSLATE_NOOP("CommandLine", "С --sort bureau: файл стран cty.csv (по умолчанию выбранный в «Настройка» "
+                                                "или из пакета hamradio-files)."), "FILE");
     add("continue", QT_TRANSLATE_NOOP("CommandLine", "Продолжить остановленный запуск с тем же логом и выбором: готовые файлы карточек "
                                                      "остаются, делаются остальные; файл ADIF отправленных называет все."));
 }
@@ -119,6 +125,19 @@ QString readContactChoices(const QCommandLineParser &parser, CardsRequest &r)
         if (!set("sent-adif"))
             return CommandLineText::tr("--via используется только с --sent-adif FILE.");
     }
+    if (set("sort")) {
+        const QString s = value("sort").trimmed().toLower();
+        if (s != u"log" && s != u"call" && s != u"bureau")
+            return CommandLineText::tr("--sort должен быть log, call или bureau, а не \"%1\".").arg(value("sort"));
+        r.sort = s == u"call" ? SortOrder::ByCall : s == u"bureau" ? SortOrder::Bureau : SortOrder::LogOrder;
+    }
+    if (set("cty")) {
+        if (r.sort != SortOrder::Bureau)
+            return CommandLineText::tr("--cty используется только с --sort bureau.");
+        r.cty = value("cty");
+        if (r.cty.trimmed().isEmpty())
+            return CommandLineText::tr("--cty требует путь к файлу cty.csv.");
+    }
     r.perCall = set("per-call");
     r.notSent = set("not-sent");
     r.sentAdif = value("sent-adif");
@@ -134,7 +153,9 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
     if (!r.requested) {
         for (const char *name : kCardsOnly)
             if (set(name))
-                return CommandLineText::tr("--%1 используется только с --cards.").arg(QLatin1String(name));
+                return qstrcmp(name, "sort") == 0 || qstrcmp(name, "cty") == 0
+                           ? CommandLineText::tr("--%1 используется только с --cards или --labels.").arg(QLatin1String(name))
+                           : CommandLineText::tr("--%1 используется только с --cards.").arg(QLatin1String(name));
         return {};
     }
     r.log = value("cards");
@@ -166,6 +187,25 @@ QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &r)
     if (r.continueRun && set("overwrite"))
         return CommandLineText::tr("--continue оставляет готовые карточки, --overwrite делает их заново: укажите одно из двух.");
     return readContactChoices(parser, r);
+}
+
+std::shared_ptr<const CountryTable> bureauCountries(const CardsRequest &r)
+{
+    if (r.sort != SortOrder::Bureau)
+        return {};
+    const CountryFile f = loadCountryFile(r.cty);
+    if (!f.table)
+        say(stderr, QStringLiteral("veltrano: %1\n").arg(f.error));
+    return f.table;
+}
+
+void sayPackets(const BureauOrder &order)
+{
+    if (order.packets.isEmpty())
+        return;
+    say(stdout, CommandLineText::tr("пачки для бюро:\n"));
+    for (const QString &line : packetLines(order))
+        say(stdout, QStringLiteral("  %1\n").arg(line));
 }
 
 ContactFilter contactFilter(const CardsRequest &r)
@@ -262,8 +302,19 @@ int runCardsCommand(const CardsRequest &r)
     plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
                                design.second_row_on != 0);
     plan.dateForm = requestedDateForm(r.dateForm);
-    if (onePdf)
-        return writeOnePdf(r, stop, plan, log, chosen.size());
+    // The bureau's order before any file is named: its place starts each card's name (a page's
+    // place in the one PDF).
+    const std::shared_ptr<const CountryTable> countries = bureauCountries(r);
+    if (r.sort == SortOrder::Bureau && !countries)
+        return 2;
+    SortedCards sorted = sortCards(plan.log, std::move(plan.cards), r.sort, countries.get());
+    plan.cards = std::move(sorted.cards);
+    if (onePdf) {
+        const int status = writeOnePdf(r, stop, plan, log, chosen.size());
+        if (status == 0)
+            sayPackets(sorted.bureau);
+        return status;
+    }
     const ExportFormat format = *exportFormatFor(r.format);
 
     // Everything that can be refused is refused before the first file is written.
@@ -345,6 +396,7 @@ int runCardsCommand(const CardsRequest &r)
     if (!notes.isEmpty())
         summary += QStringLiteral("; ") + notes.join(QStringLiteral("; "));
     say(stdout, summary + QStringLiteral(".\n"));
+    sayPackets(sorted.bureau);
     if (stop.stopRequested())
         return stop.exitStatus();
     return failed.isEmpty() ? 0 : 1;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QCommandLineParser;
 
 namespace veltrano {
@@ -34,6 +36,8 @@ struct CardsRequest {
     QString via;      // QSL_SENT_VIA: B, D, E or empty
     bool overwrite = false;
     bool continueRun = false; // --continue: the whole card files already there stay
+    SortOrder sort = SortOrder::LogOrder; // --sort log|call|bureau
+    QString cty;      // --cty: the country file for the bureau's order, or empty for the usual one
 };
 
 // The options, for the program's one parser.
@@ -43,9 +47,14 @@ DateForm requestedDateForm(const QString &name);
 // Reads them after parsing; the error text for a value that is not understood, or empty.
 QString readCardsOptions(const QCommandLineParser &parser, CardsRequest &request);
 
-// The filters, grouping, date form and sent-ADIF choices, which --labels shares.
+// The filters, grouping, order, date form and sent-ADIF choices, which --labels shares.
 QString readContactChoices(const QCommandLineParser &parser, CardsRequest &request);
 ContactFilter contactFilter(const CardsRequest &request);
+// The country table for --sort bureau, or none after saying on stderr why there is none (and
+// where the file comes from).
+std::shared_ptr<const CountryTable> bureauCountries(const CardsRequest &request);
+// The bureau's packets as the run's summary lists them, on stdout, a line each.
+void sayPackets(const BureauOrder &order);
 // Why a log gives nothing to make, in the command line's words.
 QString logReasonText(const AdifResult &log);
 

@@ -23,7 +23,7 @@ namespace veltrano {
 
 namespace {
 
-const char *const kLabelsOnly[] = {"start", "per-label", "sort", "qsl", "mhz", "my-call"};
+const char *const kLabelsOnly[] = {"start", "per-label", "qsl", "mhz", "my-call"};
 
 QString fieldName(SheetField f)
 {
@@ -91,7 +91,6 @@ void addLabelsOptions(QCommandLineParser &parser)
                                                   "с --sheet, --out FILE.pdf и фильтрами --cards."), "LOG.adi");
     add("start", QT_TRANSLATE_NOOP("CommandLine", "С --labels: начать с наклейки N первого листа (начатый лист)."), "N");
     add("per-label", QT_TRANSLATE_NOOP("CommandLine", "С --labels --per-call: до N QSO на одной наклейке, от 1 до 20 (по умолчанию 4)."), "N");
-    add("sort", QT_TRANSLATE_NOOP("CommandLine", "С --labels: log (порядок лога, по умолчанию) или call (по позывному, как сортирует бюро)."), "log|call");
     add("qsl", QT_TRANSLATE_NOOP("CommandLine", "С --labels: log (TNX QSL, где QSL_RCVD в логе равно Y, иначе PSE QSL; по умолчанию), pse или tnx."),
         "log|pse|tnx");
     add("mhz", QT_TRANSLATE_NOOP("CommandLine", "С --labels: частота в МГц вместо диапазона."));
@@ -144,12 +143,6 @@ QString readLabelsOptions(const QCommandLineParser &parser, LabelsRequest &r)
         return e;
     if (set("per-label") && !set("per-call"))
         return CommandLineText::tr("--per-label используется только с --per-call.");
-    if (set("sort")) {
-        const QString s = value("sort").trimmed().toLower();
-        if (s != u"log" && s != u"call")
-            return CommandLineText::tr("--sort должен быть log или call, а не \"%1\".").arg(value("sort"));
-        r.byCall = s == u"call";
-    }
     if (set("qsl")) {
         r.qsl = value("qsl").trimmed().toLower();
         if (r.qsl != u"log" && r.qsl != u"pse" && r.qsl != u"tnx")
@@ -248,7 +241,10 @@ int runLabelsCommand(const LabelsRequest &asked)
     LabelOptions o;
     o.grouping = c.perCall ? Grouping::PerCall : Grouping::PerContact;
     o.perLabel = r.perLabel;
-    o.sort = r.byCall ? LabelSort::ByCall : LabelSort::LogOrder;
+    o.sort = c.sort;
+    o.countries = bureauCountries(c);
+    if (c.sort == SortOrder::Bureau && !o.countries)
+        return 2;
     o.ask = r.qsl == u"pse" ? QslAsk::Pse : r.qsl == u"tnx" ? QslAsk::Tnx : QslAsk::FromLog;
     o.mhz = r.mhz;
     o.dateForm = requestedDateForm(c.dateForm);
@@ -299,6 +295,7 @@ int runLabelsCommand(const LabelsRequest &asked)
     if (stop.stopRequested())
         summary += QStringLiteral("; ") + CommandLineText::tr("сигнал %1 пришёл, когда PDF был готов: он записан").arg(stop.signalName());
     say(stdout, summary + QStringLiteral(".\n"));
+    sayPackets(labelPackets(log.records, chosen, o));
     if (stop.stopRequested())
         return stop.exitStatus();
     return sentFailed ? 1 : 0;

@@ -15,11 +15,10 @@ namespace veltrano {
 
 struct LabelsRequest {
     bool requested = false; // --labels given
-    CardsRequest cards;     // the log, --out, the filters, --per-call, --date-format, --sent-adif, --via, --overwrite
+    CardsRequest cards;     // the log, --out, the filters, --per-call, --sort, --cty, --date-format, --sent-adif, --via, --overwrite
     QString sheet;          // a sheet's brand and part, or custom:...
     int start = 1;
     int perLabel = 4;
-    bool byCall = false;
     QString qsl = QStringLiteral("log"); // log, pse or tnx
     bool mhz = false;
     QString myCall;

@@ -357,7 +357,7 @@ const std::array<bool, 256> kNameByte = [] {
 }();
 
 enum Tag { TCall, TQsoDate, TTimeOn, TTimeOff, TMode, TFreq, TBand, TRstSent, TRstRcvd, TStx, TStxString, TComment,
-           TQslSent, TQslsDate, TQslSentVia, TSubmode, TQslVia, TQslRcvd, TKept, TEor = TKept, TEoh, TOther };
+           TQslSent, TQslsDate, TQslSentVia, TSubmode, TQslVia, TQslRcvd, TDxcc, TKept, TEor = TKept, TEoh, TOther };
 
 Tag tagOf(const uchar *p, qsizetype len)
 {
@@ -371,7 +371,7 @@ Tag tagOf(const uchar *p, qsizetype len)
     case 3:
         return is("stx") ? TStx : is("eor") ? TEor : is("eoh") ? TEoh : TOther;
     case 4:
-        return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : TOther;
+        return is("call") ? TCall : is("mode") ? TMode : is("freq") ? TFreq : is("band") ? TBand : is("dxcc") ? TDxcc : TOther;
     case 7:
         return is("time_on") ? TTimeOn : is("comment") ? TComment : is("submode") ? TSubmode : is("qsl_via") ? TQslVia : TOther;
     case 8:
@@ -685,6 +685,7 @@ private:
         v[int(QsoField::Submode)] = value(TSubmode);
         v[int(QsoField::QslVia)] = value(TQslVia);
         v[int(QsoField::QslRcvd)] = value(TQslRcvd);
+        v[int(QsoField::Dxcc)] = value(TDxcc);
         if (m_whole && m_placeBase >= 0) {
             m_r.records.add(v, flags, RecordPlace{m_placeBase + m_recordStart, end - m_recordStart});
             return;

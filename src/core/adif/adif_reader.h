@@ -27,10 +27,10 @@ struct QsoRecord {
 
 // The fields of a contact, in the import list's column order; `Stx` is not shown. The fields
 // after it are kept for making cards from a whole log (the frequency, the submode, the QSL sent
-// state, the QSL manager and whether their card came); `Record` is the record's whole text where
-// the reading was asked to keep it.
+// state, the QSL manager, whether their card came and the DXCC entity code the logger gave);
+// `Record` is the record's whole text where the reading was asked to keep it.
 enum class QsoField { Call, QsoDate, TimeOn, TimeOff, Mode, Band, RstSent, RstRcvd, Note, Stx,
-                      Freq, QslSent, QslsDate, QslSentVia, Submode, QslVia, QslRcvd, Record, Count };
+                      Freq, QslSent, QslsDate, QslSentVia, Submode, QslVia, QslRcvd, Dxcc, Record, Count };
 constexpr int kQsoFieldCount = int(QsoField::Count);
 
 // Where a record lies in the bytes it was read from, for a list that kept only that

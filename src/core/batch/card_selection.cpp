@@ -120,6 +120,33 @@ QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype>
     return cards;
 }
 
+SortedCards sortCards(const QsoList &log, QVector<CardContacts> cards, SortOrder order, const CountryTable *countries)
+{
+    SortedCards out;
+    if (order == SortOrder::ByCall) {
+        std::stable_sort(cards.begin(), cards.end(), [&log](const CardContacts &a, const CardContacts &b) {
+            return log.value(a.first, QsoField::Call).trimmed().toUpper() < log.value(b.first, QsoField::Call).trimmed().toUpper();
+        });
+    } else if (order == SortOrder::Bureau && countries) {
+        QVector<qsizetype> firsts;
+        firsts.reserve(cards.size());
+        for (const CardContacts &c : cards)
+            firsts.append(c.first);
+        out.bureau = bureauOrder(*countries, log, firsts);
+        const int width = int(QString::number(cards.size()).size());
+        out.cards.reserve(cards.size());
+        for (qsizetype k : out.bureau.order) {
+            CardContacts c = cards[k];
+            c.position = int(out.cards.size() + 1);
+            c.positionWidth = width;
+            out.cards.append(c);
+        }
+        return out;
+    }
+    out.cards = std::move(cards);
+    return out;
+}
+
 CardProject cardProject(const CardProject &design, const QsoList &log, const CardContacts &card, DateForm form)
 {
     CardProject p = design;
@@ -145,6 +172,8 @@ QString cardFileBase(const QsoList &log, const CardContacts &card)
                          timeDigits(log, card.first)};
     parts.removeAll(QString());
     QString name = parts.join(u'_').left(120);
+    if (card.position > 0)
+        name = QStringLiteral("%1_").arg(card.position, card.positionWidth, 10, QChar(u'0')) + name;
     for (QChar &c : name)
         if (c < u' ' || c == u'\x7f' || QStringView(u"/\\:*?\"<>|").contains(c))
             c = u'-';

@@ -4,6 +4,7 @@
 // the design, and the names of the card files. Pure functions of the log and the choices.
 #include "core/adif/adif_reader.h"
 #include "core/adif/contact.h"
+#include "core/dxcc/bureau_order.h"
 #include "core/render/card_composition.h"
 
 #include <QHash>
@@ -39,8 +40,14 @@ std::optional<QString> parseDateBound(const QString &text);
 struct CardContacts {
     qsizetype first = -1;
     qsizetype second = -1;
+    // The card's place in the bureau's order (from 1), which starts its file name, written with
+    // `positionWidth` digits so that a folder listing keeps the order; 0: not numbered.
+    int position = 0;
+    int positionWidth = 0;
     bool operator==(const CardContacts &) const = default;
 };
+// The orders cards and labels come in: the log's, by call sign, or the bureau's.
+enum class SortOrder { LogOrder, ByCall, Bureau };
 enum class Grouping { PerContact, PerCall };
 
 // The contacts of one call sign (any case) that go the same way (the same QSL manager, or none),
@@ -54,6 +61,16 @@ QVector<QVector<qsizetype>> groupByCallAndRoute(const QsoList &log, const QVecto
 QVector<CardContacts> groupContacts(const QsoList &log, const QVector<qsizetype> &chosen, Grouping grouping,
                                     bool twoRows = true);
 
+// The cards in the order asked: as given (the log's), by the call (the first contact's, stable),
+// or the bureau's (bureau_order.h; `countries` is then needed), each card then numbered by its
+// place. `bureau` holds the packets of the bureau's order.
+struct SortedCards {
+    QVector<CardContacts> cards;
+    BureauOrder bureau;
+};
+SortedCards sortCards(const QsoList &log, QVector<CardContacts> cards, SortOrder order,
+                      const CountryTable *countries = nullptr);
+
 // The design with the card's contacts in its log: the call sign and row 1 from the first contact,
 // row 2 from the second. A design that shows row 2 gets it empty (its lines, no texts) where the
 // card has one contact: the design's own sample row is no contact of the log. Only the design's
@@ -63,7 +80,8 @@ CardProject cardProject(const CardProject &design, const QsoList &log, const Car
 CardComposition composeBatchCard(const CardProject &design, const CardComposition &previous, const QsoList &log,
                                  const CardContacts &card, DateForm form = DateForm::DdMmYy);
 
-// CALL_YYYYMMDD_HHMM of the card's first contact (the call in capitals, as on the card),
+// CALL_YYYYMMDD_HHMM of the card's first contact (the call in capitals, as on the card), after
+// the card's place where it is numbered (0042_CALL_...),
 // characters a file name cannot hold replaced by "-"; parts the log leaves empty are left out.
 QString cardFileBase(const QsoList &log, const CardContacts &card);
 

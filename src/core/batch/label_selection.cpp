@@ -9,7 +9,12 @@ namespace veltrano {
 namespace {
 QString callOf(const QsoList &log, qsizetype i) { return log.value(i, QsoField::Call).trimmed().toUpper(); }
 
-QVector<QVector<qsizetype>> groups(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
+struct Sorted {
+    QVector<QVector<qsizetype>> groups;
+    BureauOrder bureau;
+};
+
+Sorted sorted(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
 {
     QVector<QVector<qsizetype>> out;
     if (o.grouping == Grouping::PerContact) {
@@ -25,21 +30,47 @@ QVector<QVector<qsizetype>> groups(const QsoList &log, const QVector<qsizetype> 
         std::stable_sort(out.begin(), out.end(), [&log](const auto &a, const auto &b) {
             return callOf(log, a.first()) < callOf(log, b.first());
         });
-    return out;
+    Sorted s;
+    if (o.sort == LabelSort::Bureau && o.countries) {
+        QVector<qsizetype> firsts;
+        firsts.reserve(out.size());
+        for (const QVector<qsizetype> &g : out)
+            firsts.append(g.first());
+        s.bureau = bureauOrder(*o.countries, log, firsts);
+        s.groups.reserve(out.size());
+        for (qsizetype k : s.bureau.order)
+            s.groups.append(std::move(out[k]));
+    } else {
+        s.groups = std::move(out);
+    }
+    return s;
 }
 
 } // namespace
 
 QVector<QVector<qsizetype>> labelContacts(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
 {
-    return groups(log, chosen, o);
+    return sorted(log, chosen, o).groups;
+}
+
+BureauOrder labelPackets(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    return sorted(log, chosen, o).bureau;
 }
 
 QVector<LabelData> makeLabels(const QsoList &log, const QVector<qsizetype> &chosen, const LabelOptions &o)
 {
     QVector<LabelData> labels;
-    for (const QVector<qsizetype> &g : groups(log, chosen, o)) {
+    const Sorted s = sorted(log, chosen, o);
+    for (const QVector<qsizetype> &g : s.groups) {
         LabelData d;
+        // The packet's prefix and name for the bureau's sorter; the calls that have no packet
+        // (at sea, or no country found) none.
+        if (!s.bureau.packetOf.isEmpty()) {
+            const Packet &p = s.bureau.packets[s.bureau.packetOf[labels.size()]];
+            if (p.kind == PacketKind::Entity)
+                d.packet = p.title;
+        }
         d.ownCall = o.ownCall.trimmed().toUpper();
         d.mhz = o.mhz;
         bool received = false;

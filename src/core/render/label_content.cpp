@@ -33,10 +33,16 @@ QVector<LabelText> layoutLabel(const LabelData &label, QSizeF size, const QStrin
     const double w = std::max(1.0, size.width() - 2 * pad), h = std::max(1.0, size.height() - 2 * pad);
     const bool via = !label.via.isEmpty();
     const bool own = !label.ownCall.isEmpty();
+    const bool packet = !label.packet.isEmpty();
     const qsizetype rows = label.rows.size();
-    // Shares of the height, in lines of 1.2 font sizes: head, via, table header and rows, footer.
-    const double shares = 2.6 + (via ? 1.2 : 0) + (rows ? 0.9 + rows : 0) + 1.2;
+    // Shares of the height, in lines of 1.2 font sizes: packet, head, via, table header and rows,
+    // footer.
+    const double shares = (packet ? 0.8 : 0) + 2.6 + (via ? 1.2 : 0) + (rows ? 0.9 + rows : 0) + 1.2;
     const double unit = h / shares / 1.2;
+    // Small: it is for the bureau's sorter, not the postman.
+    double packetSize = std::min(0.8 * unit, 8.0);
+    if (packet)
+        packetSize = std::min(packetSize, packetSize * w / std::max(1e-6, widthAt(label.packet, face, packetSize, false)));
 
     // Every line's size: its share of the height (capped so a big label gets no huge table),
     // then shrunk until the line's width fits.
@@ -100,7 +106,13 @@ QVector<LabelText> layoutLabel(const LabelData &label, QSizeF size, const QStrin
     };
     const auto ascent = [&face](double pt, bool bold) { return QFontMetricsF(sized(face, pt, bold)).ascent() / 10; };
     const auto lineHeight = [&face](double pt, bool bold) { return QFontMetricsF(sized(face, pt, bold)).height() / 10; };
-    double y = pad + ascent(call, true);
+    double y = pad;
+    if (packet) {
+        y += ascent(packetSize, false);
+        place(label.packet, pad, y, packetSize, false);
+        y += lineHeight(packetSize, false) - ascent(packetSize, false);
+    }
+    y += ascent(call, true);
     place(toText, pad, y, to, false);
     place(label.call, pad + widthAt(toText, face, to, false) + 0.3 * to, y, call, true);
     y += lineHeight(call, true) - ascent(call, true);

@@ -1,5 +1,6 @@
 #pragma once
-// What a mailing label says and how it is laid out: "To Radio" and the call, "via MANAGER", a
+// What a mailing label says and how it is laid out: the bureau's packet in a small line where
+// the labels are in the bureau's order, "To Radio" and the call, "via MANAGER", a
 // small table of the contacts, PSE or TNX QSL and the sender's own call, sized to the label so
 // that no text runs off it. Labels go on sheets through label_pages.h; which contacts make
 // them is core/batch/label_selection.h.
@@ -17,6 +18,7 @@ struct LabelRow {
 };
 
 struct LabelData {
+    QString packet;       // the bureau's packet, "EA8 Canary Islands", in a small line; or empty
     QString call;
     QString via;          // the QSL manager, or empty
     QVector<LabelRow> rows;

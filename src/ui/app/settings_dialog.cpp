@@ -2,6 +2,7 @@
 
 #include "core/files/save_file.h"
 #include "core/files/settings_file.h"
+#include "core/dxcc/country_choice.h"
 #include "core/platform/language.h"
 #include "ui/app/style_picture.h"
 #include "ui/common/window_helpers.h"
@@ -9,8 +10,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,12 +26,13 @@ SettingsDialog::SettingsDialog(AppContext ctx, const QString &styleInForce) : QW
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Настройка"));
-    setFixedSize(twips(6240), twips(4380));
+    // The styles' pictures, then the language's and the country file's rows.
+    setFixedSize(twips(6240), twips(4800));
     m_opensOn = styleInForce == u"1" ? 1 : styleInForce == u"2" ? 2 : kRecommendedOsStyle;
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(0, 0, twips(6225), twips(4335));
+    frame->setGeometry(0, 0, twips(6225), twips(4755));
     auto *label = new QLabel(tr("Стиль оформления вашей ОС"), frame);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twips(120), twips(120), twips(5985), twips(375));
@@ -71,16 +75,35 @@ SettingsDialog::SettingsDialog(AppContext ctx, const QString &styleInForce) : QW
     languageLabel->setBuddy(m_language);
     m_languageNote = new QLabel(tr("Язык сменится при следующем запуске."), frame);
     m_languageNote->setObjectName(QStringLiteral("Label3"));
-    m_languageNote->setGeometry(twips(120), twips(3900), twips(5985), twips(375));
+    m_languageNote->setGeometry(twips(120), twips(4320), twips(5985), twips(375));
     m_languageNote->setAlignment(Qt::AlignCenter);
     m_languageNote->setVisible(false);
     connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
         m_languageNote->setVisible(m_language->currentData().toString() != languageCode(currentLanguage()));
     });
 
+    // The country file for the bureau's order: empty means Debian's, shown as the placeholder.
+    auto *countryLabel = new QLabel(tr("Файл стран"), frame);
+    countryLabel->setObjectName(QStringLiteral("country_file_label"));
+    countryLabel->setGeometry(twips(360), twips(3900), twips(960), twips(375));
+    m_countryFile = new QLineEdit(storedCountryFile(), frame);
+    m_countryFile->setObjectName(QStringLiteral("country_file"));
+    m_countryFile->setGeometry(twips(1320), twips(3900), twips(4080), twips(375));
+    m_countryFile->setPlaceholderText(QString::fromLatin1(kDebianCountryFile));
+    m_countryFile->setToolTip(tr("cty.csv для порядка «для бюро»; пусто — файл пакета hamradio-files. "
+                                 "Более новый — на country-files.com."));
+    countryLabel->setBuddy(m_countryFile);
+    auto *chooseCountry = new QPushButton(QString::fromUtf8("…"), frame);
+    chooseCountry->setObjectName(QStringLiteral("choose_country_file"));
+    chooseCountry->setToolTip(tr("Выбрать файл стран"));
+    chooseCountry->setGeometry(twips(5505), twips(3900), twips(375), twips(375));
+    connect(chooseCountry, &QPushButton::clicked, this, &SettingsDialog::chooseCountryFile);
+
     setTabOrder(m_option1, m_option2);
     setTabOrder(m_option2, ok);
     setTabOrder(ok, m_language);
+    setTabOrder(m_language, m_countryFile);
+    setTabOrder(m_countryFile, chooseCountry);
 
     connect(m_option1, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(1); });
     connect(m_option2, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
@@ -108,8 +131,41 @@ void SettingsDialog::choose(int style)
     emit styleChosen(QString::number(style));
 }
 
+void SettingsDialog::chooseCountryFile()
+{
+    const QString path = m_ctx.prompts->openFile(
+        this, {tr("Файл стран"), tr("Файл стран (*.csv)|*.csv"), QStringLiteral("csv"),
+               QFileInfo(countryFilePath(m_countryFile->text())).absolutePath(), 0, FileKind::Other});
+    if (!path.isEmpty())
+        m_countryFile->setText(QDir::toNativeSeparators(path));
+}
+
+bool SettingsDialog::storeCountryChoice()
+{
+    const QString path = QDir::fromNativeSeparators(m_countryFile->text().trimmed());
+    if (path == storedCountryFile())
+        return true;
+    if (!path.isEmpty()) {
+        const CountryFile read = readCountryFile(path);
+        if (!read.table) {
+            m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Этот файл стран не годится: %1.").arg(read.error),
+                                   MessageIcon::Warning, MessageButtons::Ok);
+            return false;
+        }
+    }
+    if (!storeCountryFile(path))
+        m_ctx.prompts->message(this, QStringLiteral("Veltrano"), tr("Не удалось запомнить выбранный файл стран."),
+                               MessageIcon::Warning, MessageButtons::Ok);
+    return true;
+}
+
 void SettingsDialog::confirm()
 {
+    // A country file that cannot be read keeps the dialog open, its field to mend.
+    if (!storeCountryChoice()) {
+        m_countryFile->setFocus();
+        return;
+    }
     const QString folder = m_ctx.settingsFolder();
     QDir().mkpath(folder); // a per-user settings folder may not exist yet
     const QString error =

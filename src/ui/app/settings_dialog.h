@@ -1,6 +1,7 @@
 #pragma once
-// "Настройка": chooses the OS style, and the language ("Язык"), which is kept per user and takes
-// effect at the next start. Not modal: the main window is hidden (start-up) or disabled
+// "Настройка": chooses the OS style, the language ("Язык"), which is kept per user and takes
+// effect at the next start, and the country file (cty.csv) the bureau's order reads, kept per
+// user; left empty, the one Debian's hamradio-files installs. Not modal: the main window is hidden (start-up) or disabled
 // (menu) while it is open, and comes back however the dialog closes (`closed`).
 //
 // Each style has a picture of the designer window in that style with the card in it. The dialog
@@ -11,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace veltrano {
@@ -35,10 +37,14 @@ private:
     void confirm();
 
     void storeLanguageChoice();
+    void chooseCountryFile();
+    // Keeps the country file typed or chosen; false (after saying why) where it cannot be read.
+    bool storeCountryChoice();
 
     AppContext m_ctx;
     QComboBox *m_language = nullptr;
     QLabel *m_languageNote = nullptr;
+    QLineEdit *m_countryFile = nullptr;
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     int m_choice = 1;

@@ -141,6 +141,10 @@ void BatchWindow::buildControls(const AdifResult &log)
     connect(m_dateForm, &QComboBox::currentIndexChanged, m_model,
             [this](int form) { m_model->setDateForm(DateForm(std::max(0, form))); });
     m_dateForm->setToolTip(tr("Как дата QSO пишется на карточке"));
+    m_sort = named(new QComboBox, "sort");
+    m_sort->addItems({tr("в порядке лога"), tr("по позывному"), tr("для бюро")});
+    m_sort->setToolTip(tr("Для бюро: пачки по странам DXCC в порядке их префиксов (США по районам), в пачке по "
+                          "позывному; имена файлов начинаются с номера в этом порядке"));
     auto *perContact = named(new QRadioButton(tr("Одна на каждое QSO")), "per_contact");
     const bool twoRows = m_design && m_design().project.second_row_on;
     m_perCall = named(new QRadioButton(twoRows ? tr("Одна на позывной (до двух QSO)")
@@ -153,6 +157,8 @@ void BatchWindow::buildControls(const AdifResult &log)
     cardsRow->addWidget(perContact);
     cardsRow->addWidget(m_perCall);
     cardsRow->addStretch(1);
+    cardsRow->addWidget(new QLabel(tr("Порядок")));
+    cardsRow->addWidget(m_sort);
     cardsRow->addWidget(new QLabel(tr("Дата")));
     cardsRow->addWidget(m_dateForm);
     top->addWidget(cards);
@@ -300,6 +306,7 @@ void BatchWindow::restoreChoices()
         if (i >= 0)
             combo->setCurrentIndex(i);
     }
+    m_sort->setCurrentIndex(std::clamp(s.value(QStringLiteral("sort"), 0).toInt(), 0, m_sort->count() - 1));
     const int via = m_via->findData(text("via"));
     if (via >= 0)
         m_via->setCurrentIndex(via);
@@ -319,6 +326,7 @@ void BatchWindow::saveChoices() const
     m_filters->save(s);
     s.setValue(QStringLiteral("grouping"), m_perCall->isChecked() ? QStringLiteral("per_call") : QStringLiteral("per_contact"));
     s.setValue(QStringLiteral("date_form"), m_dateForm->currentText());
+    s.setValue(QStringLiteral("sort"), m_sort->currentIndex());
     const Output o = output();
     s.setValue(QStringLiteral("output"), o == Output::Printer    ? QStringLiteral("printer")
                                          : o == Output::Pdf      ? QStringLiteral("pdf")
@@ -400,6 +408,18 @@ void BatchWindow::run()
     plan->cards = groupContacts(plan->log, chosen, m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact,
                                 plan->design.second_row_on != 0);
     plan->dateForm = DateForm(m_dateForm->currentIndex());
+    // The order before any file is named: in the bureau's, each card's place starts its name.
+    const SortOrder order = SortOrder(m_sort->currentIndex());
+    std::shared_ptr<const CountryTable> countries;
+    if (order == SortOrder::Bureau) {
+        const CountryFile read = m_ctx.countries();
+        if (!read.table) {
+            tell(read.error);
+            return;
+        }
+        countries = read.table;
+    }
+    plan->cards = sortCards(plan->log, std::move(plan->cards), order, countries.get()).cards;
     const int dpi = m_dpi->currentText().toInt();
     const Output out = output();
 
@@ -506,13 +526,21 @@ void BatchWindow::run()
     }
 
     const int total = int(plan->cards.size());
+    // The packets of the cards this run makes (a print may make only some sheets).
+    QStringList packets;
+    if (countries) {
+        QVector<qsizetype> firsts;
+        for (const CardContacts &c : plan->cards)
+            firsts.append(c.first);
+        packets = packetLines(bureauOrder(*countries, plan->log, firsts));
+    }
     m_progress->setRange(0, total);
     m_progress->setValue(0);
     m_summary->setText(tr("Создаётся карточек: %1…").arg(total));
     m_stop = false;
     setRunning(true);
     auto result = std::make_shared<BatchResult>();
-    m_running = Running{plan, result, where, total};
+    m_running = Running{plan, result, where, total, packets};
     QPointer<QProgressBar> bar = m_progress;
     m_thread = QThread::create([work, result, bar, this] {
         *result = work([bar, this](int done, int) {
@@ -548,11 +576,12 @@ void BatchWindow::finishRun(bool windowGoing)
     }
     // The station's texts are the same on every card: one warning each for the run.
     if (windowGoing)
-        done(r, run.where, run.total, sentError, offCardWarnings(composeCard(run.plan->design, run.plan->previous)));
+        done(r, run.where, run.total, sentError, offCardWarnings(composeCard(run.plan->design, run.plan->previous)),
+             run.packets);
 }
 
 void BatchWindow::done(const BatchResult &r, const QString &where, int total, const QString &sentError,
-                       const QStringList &warnings)
+                       const QStringList &warnings, const QStringList &packets)
 {
     setRunning(false);
     m_model->markSent(r.carded);
@@ -562,6 +591,8 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
     lines << tr("Создано карточек: %1 из %2 %3.").arg(r.made).arg(total).arg(where);
     if (r.cancelled)
         lines << tr("Остановлено по команде «Отмена».");
+    if (!packets.isEmpty())
+        lines << tr("Пачки для бюро:") << packets;
     if (!r.failed.isEmpty()) {
         QStringList failed;
         for (const FailedCard &f : r.failed)

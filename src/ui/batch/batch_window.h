@@ -1,7 +1,8 @@
 #pragma once
 // "Карточки по логу": the contacts of an ADIF log with a check box each, filters, and the cards
 // made for the checked ones shown: image files, printed sheets, one PDF file or the contact data
-// printed onto pre-printed cards, and on request
+// printed onto pre-printed cards, in the log's order, by call or in the bureau's (its packets
+// counted in the summary), and on request
 // an ADIF file of the contacts that got a card. The cards are made on a worker thread, one at
 // a time, so the window answers and Cancel stops after the card in hand. The design is taken
 // from the main window (through `DesignSource`) when a run starts and is never changed.
@@ -80,7 +81,7 @@ private:
     // After the worker ended: the sent-ADIF for the cards made, the list, the summary.
     void finishRun(bool windowGoing);
     void done(const BatchResult &result, const QString &where, int total, const QString &sentError,
-              const QStringList &warnings = {});
+              const QStringList &warnings = {}, const QStringList &packets = {});
     QVector<qsizetype> chosenCards() const;
 
     QString m_logPath;
@@ -105,6 +106,7 @@ private:
     QCheckBox *m_writeSent = nullptr;
     QComboBox *m_via = nullptr;
     QComboBox *m_dateForm = nullptr;
+    QComboBox *m_sort = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_run = nullptr;
     QPushButton *m_cancel = nullptr;
@@ -124,6 +126,7 @@ private:
         std::shared_ptr<BatchResult> result;
         QString where;
         int total = 0;
+        QStringList packets; // the bureau's packets, where the cards are in its order
     };
     std::optional<Running> m_running;
 };

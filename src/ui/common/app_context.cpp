@@ -1,6 +1,10 @@
 #include "ui/common/app_context.h"
 
+#include "core/dxcc/country_choice.h"
+
 namespace veltrano {
+
+CountryFile usersCountryFile() { return loadCountryFile(); }
 
 AppContext withCountryDefaults(AppContext ctx, QLocale::Language language)
 {

@@ -3,13 +3,19 @@
 // Start-up chooses it once (app/app_start.h) and hands it down by value, so a test can point it at
 // any folder.
 #include "core/adif/contact.h"
+#include "core/dxcc/country_file.h"
 #include "core/render/page.h"
 
 #include <QString>
 
+#include <functional>
+
 namespace veltrano {
 
 class Prompts;
+
+// The country file of the user's choice in "Настройка", else Debian's, read now.
+CountryFile usersCountryFile();
 
 struct AppContext {
     QString programDir; // the folder that holds the executable
@@ -28,6 +34,9 @@ struct AppContext {
     // of the program's language, the paper of the locale.
     DateForm dateForm = DateForm::DdMmYy;
     Paper paper = Paper::A4;
+    // The country table the bureau's order reads, asked for when that order is chosen (the
+    // choice may change in the settings meanwhile); or why there is none.
+    std::function<CountryFile()> countries = usersCountryFile;
 
     QString settingsFolder() const { return settingsDir.isEmpty() ? programDir : settingsDir; }
     QString sheetFolder() const { return cacheDir.isEmpty() ? programDir : cacheDir; }

@@ -142,6 +142,13 @@ void LabelsWindow::done(const Job &job, const QString &where)
     const int next = placeLabels(job.sheet, job.labels.size() + 1, job.start).constLast().slot + 1;
     if (next > 1)
         lines << tr("На последнем листе первая свободная наклейка — №%1.").arg(next);
+    if (job.bureau && m_countries) {
+        // The labels that went out (a print may take only some sheets), still in the bureau's order.
+        QVector<qsizetype> firsts;
+        for (const QVector<qsizetype> &l : job.perLabel)
+            firsts.append(l.first());
+        lines << tr("Пачки для бюро:") << packetLines(bureauOrder(*m_countries, m_model->log(), firsts));
+    }
     if (m_skippedInLog > 0)
         lines << tr("Пропущено записей лога (без позывного или с ошибкой): %1.").arg(m_skippedInLog);
     if (!m_sentPath.isEmpty()) {

@@ -152,8 +152,9 @@ QWidget *LabelsWindow::buildLabelChoices()
     m_perLabel->setValue(LabelOptions().perLabel);
     m_perLabel->setToolTip(tr("Больше QSO одного позывного идут на следующую наклейку"));
     m_sort = named(new QComboBox, "sort");
-    m_sort->addItems({tr("в порядке лога"), tr("по позывному")});
-    m_sort->setToolTip(tr("Бюро сортирует карточки по префиксу позывного"));
+    m_sort->addItems({tr("в порядке лога"), tr("по позывному"), tr("для бюро")});
+    m_sort->setToolTip(tr("Для бюро: пачки по странам DXCC в порядке их префиксов (США по районам), в пачке по "
+                          "позывному; на наклейке мелко — префикс и страна пачки"));
     m_qsl = named(new QComboBox, "qsl");
     m_qsl->addItems({tr("PSE или TNX по логу (QSL_RCVD)"), QStringLiteral("PSE QSL"), QStringLiteral("TNX QSL")});
     m_bandOrMhz = named(new QComboBox, "band_or_mhz");
@@ -190,6 +191,7 @@ QWidget *LabelsWindow::buildLabelChoices()
     m_perLabel->setEnabled(false);
     connect(m_perCall, &QRadioButton::toggled, this, changed);
     connect(m_perLabel, &QSpinBox::valueChanged, this, changed);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &LabelsWindow::loadCountries);
     for (QComboBox *c : {m_sort, m_qsl, m_bandOrMhz, m_dateForm, (QComboBox *)m_face})
         connect(c, &QComboBox::currentIndexChanged, this, changed);
     connect(m_myCall, &QLineEdit::textChanged, this, changed);
@@ -245,12 +247,22 @@ QWidget *LabelsWindow::buildOutput()
 
 void LabelsWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
 
+void LabelsWindow::loadCountries()
+{
+    if (SortOrder(m_sort->currentIndex()) != SortOrder::Bureau || m_countries)
+        return;
+    const CountryFile read = m_ctx.countries();
+    m_countries = read.table;
+    m_countryError = read.error;
+}
+
 LabelOptions LabelsWindow::options() const
 {
     LabelOptions o;
     o.grouping = m_perCall->isChecked() ? Grouping::PerCall : Grouping::PerContact;
     o.perLabel = m_perLabel->value();
-    o.sort = m_sort->currentIndex() == 1 ? LabelSort::ByCall : LabelSort::LogOrder;
+    o.sort = SortOrder(std::max(0, m_sort->currentIndex()));
+    o.countries = m_countries;
     o.ask = m_qsl->currentIndex() == 1 ? QslAsk::Pse : m_qsl->currentIndex() == 2 ? QslAsk::Tnx : QslAsk::FromLog;
     o.mhz = m_bandOrMhz->currentIndex() == 1;
     o.dateForm = DateForm(std::max(0, m_dateForm->currentIndex()));
@@ -277,6 +289,14 @@ void LabelsWindow::refresh()
     if (sheet && !labels.isEmpty())
         counts += tr(", листов: %1").arg(placeLabels(*sheet, labels.size(), m_start->value()).constLast().page + 1);
     m_counts->setText(counts);
+    // Without a country file the labels keep the log's order, and the reason stays in sight.
+    if (SortOrder(m_sort->currentIndex()) == SortOrder::Bureau && !m_countries) {
+        m_summary->setText(m_countryError);
+        m_summary->setStyleSheet(QStringLiteral("color: #c00000"));
+    } else if (!m_countryError.isEmpty() && m_summary->text() == m_countryError) {
+        m_summary->clear();
+        m_summary->setStyleSheet({});
+    }
     if (sheet)
         m_preview->setLabels(*sheet, labels, m_start->value(), o.face);
     else
@@ -299,9 +319,14 @@ std::optional<LabelsWindow::Job> LabelsWindow::prepare()
         tell(tr("Не отмечено ни одного QSO."));
         return std::nullopt;
     }
+    if (SortOrder(m_sort->currentIndex()) == SortOrder::Bureau && !m_countries) {
+        tell(m_countryError);
+        return std::nullopt;
+    }
     Job job;
     job.sheet = *sheet;
     const LabelOptions o = options();
+    job.bureau = o.sort == SortOrder::Bureau;
     job.labels = makeLabels(m_model->log(), chosen, o);
     job.perLabel = labelContacts(m_model->log(), chosen, o);
     for (const QVector<qsizetype> &l : job.perLabel)

@@ -1,7 +1,8 @@
 #pragma once
 // "Наклейки по логу": mailing labels for the checked contacts of an ADIF log on a sheet of labels.
 // The same filters and check boxes as the cards from a log; per contact or per call with up to N
-// contacts on a label, in the log's order or by call; PSE or TNX QSL; the sheet from the label
+// contacts on a label, in the log's order, by call or in the bureau's (each label naming its
+// packet, the packets counted in the summary); PSE or TNX QSL; the sheet from the label
 // database or typed in; starting at any label of a partly used sheet. The pages are previewed
 // as they change, and go to a printer chosen in the print dialog, which states the sheets (with
 // the printer's calibration offsets), or one PDF at the sheet's real size. The sent-ADIF is written only
@@ -63,6 +64,7 @@ private:
         int start = 1;
         QString face;
         int pages = 0;
+        bool bureau = false; // in the bureau's order: the summary counts its packets
     };
     void buildControls(const AdifResult &log);
     QWidget *buildLabelChoices();
@@ -70,6 +72,8 @@ private:
     void applyFilter();
     void refresh(); // the counts, the start label's bounds and the preview
     LabelOptions options() const;
+    // The country file, read when the bureau's order is first chosen; says why where it cannot be.
+    void loadCountries();
     // The job, or none after telling the user why there is nothing to output.
     std::optional<Job> prepare();
     // Asks where the sent-ADIF goes when asked for; false when the user cancelled or chose the log.
@@ -109,6 +113,8 @@ private:
     QComboBox *m_via = nullptr;
     QLabel *m_summary = nullptr;
     QList<QWidget *> m_outputs;
+    std::shared_ptr<const CountryTable> m_countries;
+    QString m_countryError;
 };
 
 } // namespace veltrano
