@@ -11,6 +11,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -39,7 +40,6 @@ ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter
     return stated(std::move(pdf), error, boxes);
 }
 
-constexpr double kPxPerMm = 96 / 25.4;
 } // namespace
 
 QByteArray encodeBmp(const QImage &image)
@@ -168,14 +168,16 @@ ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dp
     // The picture covers the stock and its bleed: smoothed at that size in card pixels.
     const double scale = std::min(stock.sizeMm.width() / kCardArea.width(), stock.sizeMm.height() / kCardArea.height());
     const QSizeF covered = (stock.sizeMm + QSizeF(2, 2) * stock.bleed()) / scale;
-    std::optional<PdfBoxes> boxes;
-    if (stock.printShop())
-        boxes = PdfBoxes{page.trimMm, page.bleedMm};
-    return encodePdf(page.pageMm * kPxPerMm, dpi,
-                     [&stock, smooth = withSmoothPicture(card, covered)](QPainter &p, const QRectF &target) {
-                         drawStockPage(p, smooth, stock, target);
+    // Qt's writer makes pages of whole points: the page is drawn on the next whole point from its
+    // top left, and its MediaBox then says its exact size.
+    constexpr double kPtPerMm = 72 / 25.4;
+    const QSizeF wholePt(std::ceil(page.pageMm.width() * kPtPerMm - 1e-6), std::ceil(page.pageMm.height() * kPtPerMm - 1e-6));
+    return encodePdf(wholePt * (96 / 72.0), dpi,
+                     [&stock, &page, wholePt, smooth = withSmoothPicture(card, covered)](QPainter &p, const QRectF &target) {
+                         const double perMm = target.width() / (wholePt.width() / kPtPerMm);
+                         drawStockPage(p, smooth, stock, QRectF(target.topLeft(), page.pageMm * perMm));
                      },
-                     boxes);
+                     PdfBoxes{page.pageMm, page.trimMm, page.bleedMm});
 }
 
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,

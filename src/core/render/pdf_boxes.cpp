@@ -49,11 +49,15 @@ QByteArray statePdfColourAndBoxes(const QByteArray &bytes, const std::optional<P
         pdf.getRoot().replaceKey("/OutputIntents", QPDFObjectHandle::newArray({srgbIntent(pdf)}));
         if (boxes) {
             for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-                const QPDFObjectHandle::Rectangle media = page.getMediaBox().getArrayAsRectangle();
-                const double height = media.ury - media.lly;
+                const QPDFObjectHandle::Rectangle drawn = page.getMediaBox().getArrayAsRectangle();
+                // The top left stays where the drawing put it.
+                const double height = boxes->pageMm.height() * kPtPerMm;
+                const double left = drawn.llx, bottom = drawn.ury - height;
                 QPDFObjectHandle dict = page.getObjectHandle();
-                dict.replaceKey("/TrimBox", box(boxes->trimMm, media.llx, media.lly, height));
-                dict.replaceKey("/BleedBox", box(boxes->bleedMm, media.llx, media.lly, height));
+                dict.replaceKey("/MediaBox", box(QRectF(QPointF(0, 0), boxes->pageMm), left, bottom, height));
+                dict.removeKey("/CropBox");
+                dict.replaceKey("/TrimBox", box(boxes->trimMm, left, bottom, height));
+                dict.replaceKey("/BleedBox", box(boxes->bleedMm, left, bottom, height));
             }
         }
         QPDFWriter writer(pdf);

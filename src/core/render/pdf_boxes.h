@@ -12,7 +12,9 @@
 namespace veltrano {
 
 // Boxes in millimetres from the page's top left (the page's own corner, whatever PDF counts from).
+// The page is drawn from the top left of a page at least as large; its MediaBox is cut to `pageMm`.
 struct PdfBoxes {
+    QSizeF pageMm;
     QRectF trimMm;
     QRectF bleedMm;
 };
