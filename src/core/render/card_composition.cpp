@@ -234,21 +234,24 @@ std::vector<ElementId> elementsOffCard(const CardComposition &card)
     return off;
 }
 
+namespace {
+// In the program's language.
+QString say(const char *text) { return QCoreApplication::translate("CardComposition", text); }
+} // namespace
+
 QString elementName(ElementId id)
 {
     const ElementSpec &s = elementSpec(id);
     // The extra lines have no caption of their own; the editor's frame calls them so.
     return s.caption ? QCoreApplication::translate("ElementTable", s.caption)
-                     : QCoreApplication::translate("CardComposition", QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1"))
-                           .arg(index(id) - index(E::Extra1) + 1);
+                     : say(QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1")).arg(index(id) - index(E::Extra1) + 1);
 }
 
 QStringList offCardWarnings(const CardComposition &card)
 {
     QStringList warnings;
     for (ElementId id : elementsOffCard(card))
-        warnings << QCoreApplication::translate("CardComposition", QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки"))
-                        .arg(elementName(id));
+        warnings << say(QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки")).arg(elementName(id));
     return warnings;
 }
 

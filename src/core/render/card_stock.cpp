@@ -151,10 +151,10 @@ std::vector<ElementId> elementsInSafeMargin(const CardComposition &card)
 
 QStringList safeMarginWarnings(const CardComposition &card)
 {
+    const auto say = [](const char *text) { return QCoreApplication::translate("CardStock", text); };
     QStringList warnings;
     for (ElementId id : elementsInSafeMargin(card))
-        warnings << QCoreApplication::translate("CardStock", QT_TRANSLATE_NOOP("CardStock", "Текст «%1» ближе 3 мм к краю обреза"))
-                        .arg(elementName(id));
+        warnings << say(QT_TRANSLATE_NOOP("CardStock", "Текст «%1» ближе 3 мм к краю обреза")).arg(elementName(id));
     return warnings;
 }
 
