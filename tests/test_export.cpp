@@ -431,6 +431,17 @@ void ExportTest::commandLineErrors_data()
     QTest::newRow("five cards") << QStringList{e, out, p, proj, QStringLiteral("--sheet"), QStringLiteral("5")}
                                 << "--sheet";
     QTest::newRow("project without export") << QStringList{p, proj} << "--export";
+    const QString size = QStringLiteral("--size"), bleed = QStringLiteral("--bleed"), quality = QStringLiteral("--quality");
+    QTest::newRow("size of one number") << QStringList{e, out, p, proj, size, QStringLiteral("140")} << "--size";
+    QTest::newRow("size too small") << QStringList{e, out, p, proj, size, QStringLiteral("10x10")} << "--size";
+    QTest::newRow("bleed too wide") << QStringList{e, out, p, proj, bleed, QStringLiteral("30")} << "--bleed";
+    QTest::newRow("bleed negative") << QStringList{e, out, p, proj, QStringLiteral("--bleed=-1")} << "--bleed";
+    QTest::newRow("bleed on a sheet") << QStringList{e, out, p, proj, QStringLiteral("--sheet"), QStringLiteral("2"), bleed, QStringLiteral("3")}
+                                      << "--sheet";
+    QTest::newRow("quality of a PNG") << QStringList{e, out, p, proj, quality, QStringLiteral("80")} << ".jpg";
+    QTest::newRow("quality too high") << QStringList{e, QStringLiteral("OUT/card.jpg"), p, proj, quality, QStringLiteral("101")}
+                                      << "--quality";
+    QTest::newRow("bleed without export") << QStringList{bleed, QStringLiteral("3")} << "--export";
     QTest::newRow("export and a file to open") << QStringList{e, out, p, proj, QStringLiteral("DIR/card.qso")}
                                                << "--project";
 }

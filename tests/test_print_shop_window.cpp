@@ -101,6 +101,56 @@ private slots:
         }
     }
 
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSizeF>("pageMm");
+        QTest::addColumn<QSizeF>("trimMm");
+        QTest::newRow("--bleed alone: 140 x 90 for the print shop")
+            << QStringList{"--bleed", "3"} << "shop.pdf" << QSizeF(162, 112) << QSizeF(140, 90);
+        QTest::newRow("--size alone: the stock, no bleed")
+            << QStringList{"--size", "139.7x88.9"} << "stock.pdf" << QSizeF(139.7, 88.9) << QSizeF(139.7, 88.9);
+        QTest::newRow("PNG with bleed") << QStringList{"--size", "140x90", "--bleed", "2.5", "--dpi", "300"} << "shop.png"
+                                        << QSizeF(145, 95) << QSizeF();
+        QTest::newRow("JPEG at quality 80") << QStringList{"--size", "140x90", "--quality", "80", "--dpi", "600"} << "card.jpg"
+                                            << QSizeF(140, 90) << QSizeF();
+    }
+
+    // `veltrano --export` with --size, --bleed and --quality: the file is what they say.
+    void commandLine()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QSizeF, pageMm);
+        QFETCH(QSizeF, trimMm);
+        Program prog;
+        prog.find<QAction>(QStringLiteral("sample"))->trigger();
+        const QString project = prog.path(QStringLiteral("card.qso")), out = prog.path(file);
+        prog.prompts.files = {project};
+        prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+        const Run r = runProgramAt(QStringLiteral(VELTRANO_EXE),
+                                   QStringList{QStringLiteral("--export"), out, QStringLiteral("--project"), project} + options);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        if (file.endsWith(QStringLiteral(".pdf"))) {
+            QVERIFY(near(boxMm(out, "MediaBox"), pageMm));
+            QVERIFY(near(boxMm(out, "TrimBox"), trimMm));
+            return;
+        }
+        const QImage img(out);
+        QVERIFY(near(QSizeF(img.width() * 1000.0 / img.dotsPerMeterX(), img.height() * 1000.0 / img.dotsPerMeterY()), pageMm));
+        if (file.endsWith(QStringLiteral(".jpg"))) {
+            QVERIFY(readAll(out).contains("ICC_PROFILE"));
+            // The same card at the default quality, 95, takes more bytes.
+            const QString best = prog.path(QStringLiteral("best.jpg"));
+            QStringList again = QStringList{QStringLiteral("--export"), best, QStringLiteral("--project"), project} + options;
+            again.removeAt(again.indexOf(QStringLiteral("--quality")) + 1);
+            again.removeAll(QStringLiteral("--quality"));
+            QCOMPARE(runProgramAt(QStringLiteral(VELTRANO_EXE), again).status, 0);
+            QVERIFY(QFileInfo(best).size() > QFileInfo(out).size() * 5 / 4);
+        }
+    }
+
     // The answers are offered again, and kept for the user in the settings file.
     void choicesKeptPerUser()
     {
