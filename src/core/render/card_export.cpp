@@ -18,7 +18,7 @@
 namespace veltrano {
 
 namespace {
-// One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
+// A PDF Qt wrote, with its colour space (and a stock's boxes) stated.
 ExportedFile stated(QByteArray pdf, PageError error, const std::optional<PdfBoxes> &boxes = std::nullopt)
 {
     ExportedFile out;
@@ -32,6 +32,7 @@ ExportedFile stated(QByteArray pdf, PageError error, const std::optional<PdfBoxe
     return out;
 }
 
+// One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
 ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
                        const std::optional<PdfBoxes> &boxes = std::nullopt)
 {
