@@ -442,6 +442,9 @@ void ExportTest::commandLineErrors_data()
     QTest::newRow("quality too high") << QStringList{e, QStringLiteral("OUT/card.jpg"), p, proj, quality, QStringLiteral("101")}
                                       << "--quality";
     QTest::newRow("bleed without export") << QStringList{bleed, QStringLiteral("3")} << "--export";
+    QTest::newRow("bleed with --cards") << QStringList{QStringLiteral("--cards"), QStringLiteral("DIR/log.adi"), p, proj,
+                                                       QStringLiteral("--out"), QStringLiteral("OUT"), bleed, QStringLiteral("3")}
+                                        << "--bleed";
     QTest::newRow("export and a file to open") << QStringList{e, out, p, proj, QStringLiteral("DIR/card.qso")}
                                                << "--project";
 }
