@@ -1,7 +1,10 @@
 // Export of one card at 300 dpi, the way "Экспорт карточки…" makes it (drawn through the card
 // painter, encoded, written through the atomic writer), against QImageWriter alone writing the
-// same image to a file. scripts/bench prints the ratio.
-//   export_bench DIR    prints <case>_seconds= and <case>_writer_seconds= for every case
+// same image to a file; and the print shop's PDF (stock size, bleed, crop marks, boxes and colour
+// stated by a second pass through libqpdf) against the card's own PDF. scripts/bench prints the
+// ratios.
+//   export_bench DIR    prints <case>_seconds= and <case>_writer_seconds= for every case, then
+//                       shop_pdf_seconds= and card_pdf_seconds=
 #include "core/files/save_file.h"
 #include "core/model/card_project.h"
 #include "core/render/card_export.h"
@@ -96,5 +99,16 @@ int main(int argc, char **argv)
         }, &ok);
         std::printf("%s_seconds=%.6f\n%s_writer_seconds=%.6f\n", c.name, exportSeconds, c.name, writerSeconds);
     }
+    CardOutputOptions shop;
+    shop.stock = CardStock{kStockSizeMm, kDefaultBleedMm};
+    const auto pdfSeconds = [&](const CardOutputOptions &o, const char *name) {
+        return bestSeconds(5, [&] {
+            const ExportedFile f = exportCard(withPhoto, ExportFormat::Pdf, kPdfResolution, o);
+            return f.ok() && saveFileAtomically(dir.filePath(QLatin1String(name)), f.bytes).isEmpty();
+        }, &ok);
+    };
+    const double shopSeconds = pdfSeconds(shop, "shop.pdf");
+    const double cardSeconds = pdfSeconds({}, "card.pdf");
+    std::printf("shop_pdf_seconds=%.6f\ncard_pdf_seconds=%.6f\n", shopSeconds, cardSeconds);
     return ok ? 0 : 1;
 }

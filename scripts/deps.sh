@@ -4,11 +4,12 @@
 # The fonts are the stand-ins that draw the Windows faces cards name (core/render/face_resolver).
 # qt6-tools-dev and qt6-l10n-tools build the translations (Qt6LinguistTools, lupdate, lrelease);
 # qt6-translations-l10n holds Qt's own (qtbase_ru.qm: dialogs, buttons, context menus).
+# libqpdf-dev states the print-shop PDF's trim and bleed boxes, which Qt's PDF writer cannot.
 # hamradio-files installs the country file (cty.csv) the bureau's order reads.
 VELTRANO_PACKAGES=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev fonts-liberation
                    fonts-dejavu-core fonts-dejavu-extra fonts-crosextra-carlito fonts-crosextra-caladea
                    fonts-comic-neue poppler-utils xvfb xauth librsvg2-bin glabels-data
-                   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n hamradio-files)
+                   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n hamradio-files libqpdf-dev)
 # Building the Debian package (dpkg-shlibdeps finds its library dependencies).
 VELTRANO_PACKAGE_TOOLS=(dpkg-dev)
 # Only the tests need these: the validators of the installed desktop files and of the package,

@@ -15,8 +15,10 @@ using namespace veltrano::test;
 namespace {
 QString data(const char *name) { return QStringLiteral(VELTRANO_TEST_DATA "/") + QString::fromLatin1(name); }
 
+// The card as the window shows it, without the designer's safe-area guide, which no output draws.
 QImage shownCard(DesignerWindow *d)
 {
+    d->findChild<QAction *>(QStringLiteral("safe_area_guide"))->setChecked(false);
     return d->grab(kCardImageRect).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

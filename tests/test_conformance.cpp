@@ -1,6 +1,7 @@
 // Every output states the log. One table of logs in real loggers' styles against every output
 // (card images at 96 and 300 dpi, one PDF, a PDF a card, the sheet PDF on A4 and Letter, the
-// printer, labels, pre-printed cards of two sizes): each output is read back (its text with each
+// printer, labels, pre-printed cards of two sizes, the print shop's PDF and PNG at a stock's size
+// with bleed): each output is read back (its text with each
 // word's box, through Poppler) and checked the same way. Every word is the log's or the design's,
 // each contact's values are there whole as the log says, and each lies inside its cell, its label
 // or the printable area. A card image is checked against the PDF of the same card drawn at its
@@ -10,6 +11,7 @@
 #include "core/batch/label_selection.h"
 #include "core/dxcc/country_file.h"
 #include "core/files/project_file.h"
+#include "core/render/card_export.h"
 #include "core/render/card_painter.h"
 #include "core/render/label_pages.h"
 #include "core/render/sheet.h"
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -194,12 +197,14 @@ QString describe(const Page &page)
 // ---- The outputs ------------------------------------------------------------------------------
 
 enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
-                    LabelsCommand, LabelsBureau, LabelsBureauCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand };
+                    LabelsCommand, LabelsBureau, LabelsBureauCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand,
+                    ShopPdf, ShopPng };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
                                     "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
                                     "labels", "labels from the command line", "labels for the bureau",
                                     "labels for the bureau from the command line", "pre-printed 140x90", "pre-printed 100x70",
-                                    "one PDF from the command line"};
+                                    "one PDF from the command line", "print shop PDF, 140x90 with 3 mm bleed",
+                                    "print shop PNG 300 dpi, IARU with 3 mm bleed"};
 
 // The country file the bureau's labels are sorted with, and each contact's packet and the call
 // its card goes to (the manager, the guest's home call), worked out by hand from it.
@@ -487,6 +492,8 @@ private slots:
         case Output::PrePrinted140: checkPrePrinted(kStandardCardMm, path + QStringLiteral(".pdf")); break;
         case Output::PrePrinted100x70: checkPrePrinted(QSizeF(100, 70), path + QStringLiteral(".pdf")); break;
         case Output::OnePdfCommand: checkOnePdfFromTheCommand(path); break;
+        case Output::ShopPdf: checkPrintShop(kStockSizeMm, false, path + QStringLiteral(".pdf")); break;
+        case Output::ShopPng: checkPrintShop(kIaruStockSizeMm, true, path + QStringLiteral(".pdf")); break;
         }
     }
 
@@ -775,9 +782,19 @@ private:
                 // The cell inside its lines.
                 const QRect area = QRectF((cell.rect.x() - kCardImageRect.x() + 1.5) * s, (cell.rect.y() + 1) * s,
                                           (cell.rect.width() - 3) * s, (cell.rect.height() - 2) * s)
-                                       .toAlignedRect()
-                                       .intersected(image.rect())
-                                       .intersected(drawn.rect());
+                                       .toAlignedRect();
+                sameInk(image, drawn, area, std::max(2, int(std::lround(1.5 * s))),
+                        QStringLiteral("card %1, \"%2\"").arg(k + 1).arg(cell.text));
+            }
+        }
+    }
+
+    // The text's ink in `area` spans the same columns in both drawings, within `tolerance`.
+    static void sameInk(const QImage &image, const QImage &drawn, QRect area, int tolerance, const QString &where)
+    {
+        area = area.intersected(image.rect()).intersected(drawn.rect());
+        {
+            {
                 // The text's ink: dark pixels, less the table's lines, which run across or down the
                 // whole cell (a PDF viewer draws them a little wider than the card's own pixels).
                 const auto span = [&](const QImage &img) {
@@ -804,12 +821,79 @@ private:
                 };
                 const auto [l1, r1] = span(image);
                 const auto [l2, r2] = span(drawn);
-                const int tolerance = std::max(2, int(std::lround(1.5 * s)));
                 QVERIFY2(std::abs(l1 - l2) <= tolerance && std::abs(r1 - r2) <= tolerance,
-                         qPrintable(QStringLiteral("card %1, \"%2\": the image's ink %3..%4, the PDF's %5..%6")
-                                        .arg(k + 1).arg(cell.text).arg(l1).arg(r1).arg(l2).arg(r2)));
+                         qPrintable(QStringLiteral("%1: the image's ink %2..%3, the PDF's %4..%5")
+                                        .arg(where).arg(l1).arg(r1).arg(l2).arg(r2)));
             }
         }
+    }
+
+    // The print shop's card: its PDF's words each in their cell, stretched with the card to the
+    // TrimBox that pdfinfo reads, and every word inside the trim; its PNG (the stock and bleed)
+    // showing each cell's text where the PDF, drawn at the same resolution, shows it.
+    void checkPrintShop(QSizeF stockMm, bool png, const QString &path)
+    {
+        CardOutputOptions o;
+        o.stock = CardStock{stockMm, 3.0};
+        const int dpi = 300;
+        for (qsizetype k = 0; k < m_plan.cards.size(); ++k) {
+            const QString where = QStringLiteral("card %1").arg(k + 1);
+            const CardComposition card = composeBatchCard(m_plan.design, m_plan.previous, m_log, m_plan.cards[k], m_plan.dateForm);
+            const ExportedFile pdf = exportCard(card, ExportFormat::Pdf, kPdfResolution, o);
+            QVERIFY2(pdf.ok(), qPrintable(pdf.detail));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pdf.bytes);
+            f.close();
+            const QRectF trim = boxFromTop(path, "TrimBox"), bleed = boxFromTop(path, "BleedBox");
+            QVERIFY(!trim.isEmpty() && !bleed.isEmpty());
+            QTransform t;
+            t.translate(trim.left(), trim.top());
+            t.scale(trim.width() / kCardArea.width(), trim.height() / kCardArea.height());
+            t.translate(-kCardArea.x(), -kCardArea.y());
+            if (!png) {
+                const QVector<Page> pages = pdfWords(pdf.bytes);
+                QCOMPARE(pages.size(), 1);
+                checkCard(pages[0], m_plan.cards[k], t, where);
+                checkWordsBelong(pages[0], contactsOf(m_plan.cards[k]), {}, where);
+                for (const Word &w : pages[0])
+                    QVERIFY2(inside(trim, w.box), qPrintable(QStringLiteral("%1: \"%2\" outside the trim").arg(where, w.text)));
+                continue;
+            }
+            const ExportedFile file = exportCard(card, ExportFormat::Png, dpi, o);
+            QVERIFY(file.ok());
+            const QImage image = QImage::fromData(file.bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+            const double px = dpi / 72.0;
+            // The PDF's page cut to its bleed box: the bitmap's own extent.
+            const QImage drawn = pdfImage(pdf.bytes, dpi)
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(QRectF(bleed.topLeft() * px, bleed.size() * px).toRect());
+            QVERIFY2(std::abs(image.width() - drawn.width()) <= 1 && std::abs(image.height() - drawn.height()) <= 1,
+                     qPrintable(QStringLiteral("%1x%2 against %3x%4").arg(image.width()).arg(image.height()).arg(drawn.width()).arg(drawn.height())));
+            for (const Cell &cell : filledCells(card)) {
+                const QRectF inPt = t.mapRect(QRectF(cell.rect).adjusted(1.5, 1, -1.5, -1)).translated(-bleed.topLeft());
+                sameInk(image, drawn, QRectF(inPt.topLeft() * px, inPt.size() * px).toAlignedRect(), 5,
+                        QStringLiteral("%1, \"%2\"").arg(where, cell.text));
+            }
+        }
+    }
+
+    // A box pdfinfo reads, in points from the page's top left.
+    static QRectF boxFromTop(const QString &pdf, const char *name)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), pdf});
+        p.waitForFinished(30000);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const auto read = [&out](const QString &box) {
+            const QRegularExpression re(box + QStringLiteral(":\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
+            const QRegularExpressionMatch m = re.match(out);
+            return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                                : QRectF();
+        };
+        const QRectF media = read(QStringLiteral("MediaBox")), box = read(QLatin1String(name));
+        return QRectF(box.left() - media.left(), media.bottom() - box.bottom(), box.width(), box.height());
     }
 };
 

@@ -117,7 +117,8 @@ void DesignerTest::composesSampleCard()
         QCOMPARE(l->text(), QString::fromLatin1(e.text));
         QVERIFY2(l->isVisible(), e.label);
         QCOMPARE(l->font().family(), QStringLiteral("Liberation Serif")); // the face drawing Times New Roman
-        QVERIFY2(l->toolTip().isEmpty(), e.label); // the sample fits its card
+        // The sample fits its card (a text near the edge may get the print shop's remark).
+        QVERIFY2(!l->toolTip().contains(QString::fromUtf8("выходит за край")), e.label);
         QCOMPARE(l->font().pointSizeF(), e.size);
         QCOMPARE(l->font().bold(), e.bold);
         QCOMPARE(l->font().italic(), e.bold);
@@ -495,7 +496,9 @@ void DesignerTest::overlappingTextsDrawnAsStacked()
             if (isRedInk(call.pixel(x, y)) && qGray(both.pixel(x, y)) < 60 && qRed(both.pixel(x, y)) < 100)
                 ++blackOnRed;
     QVERIFY2(blackOnRed > 20, qPrintable(QString::number(blackOnRed)));
-    // The window shows the same drawing, and its stand-ins take the click in the same order.
+    // The window shows the same drawing (less its safe-area guide), and its stand-ins take the
+    // click in the same order.
+    d->findChild<QAction *>(QStringLiteral("safe_area_guide"))->setChecked(false);
     QCOMPARE(d->grab(kCardImageRect).toImage().convertToFormat(QImage::Format_RGB32), both);
     const QRect overlap = designerLabel(d, "Label1")->geometry() & designerLabel(d, "Label2")->geometry();
     QVERIFY(!overlap.isEmpty());

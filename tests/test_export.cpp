@@ -8,6 +8,8 @@
 #include "core/render/sheet.h"
 #include "ui/output/card_output.h"
 
+#include <QColorSpace>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -181,12 +183,17 @@ void ExportTest::bitmapAtPrintResolution()
     prog.find<QAction>(QLatin1String(sheet ? "export_sheet" : "export_card"))->trigger();
     QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
 
-    // The dialog: four filters in order, then the resolution, 300 dpi preselected.
+    // The dialog: four filters in order, then the resolution, 300 dpi preselected; a card's
+    // stock size after it, a JPEG's quality last.
     QCOMPARE(prog.prompts.fileRequests.size(), std::size_t(1));
     QCOMPARE(prog.prompts.fileRequests[0].request.filter,
              QString::fromUtf8("PNG-рисунок (*.png)|*.png|JPEG-рисунок (*.jpg)|*.jpg|PDF-документ (*.pdf)|*.pdf|"
                                "Точечный рисунок (*.bmp)|*.bmp"));
-    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(1));
+    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(1 + (sheet ? 0 : 1) + (filter == kJpeg ? 1 : 0)));
+    if (!sheet)
+        QCOMPARE(prog.prompts.itemRequests[1].title, QString::fromUtf8("Размер карточки"));
+    if (filter == kJpeg)
+        QCOMPARE(prog.prompts.itemRequests.back().title, QString::fromUtf8("Качество JPEG"));
     QCOMPARE(prog.prompts.itemRequests[0].title, QString::fromUtf8("Разрешение"));
     QCOMPARE(prog.prompts.itemRequests[0].items,
              (QStringList{QStringLiteral("96 dpi"), QStringLiteral("150 dpi"), QStringLiteral("300 dpi"),
@@ -220,11 +227,12 @@ void ExportTest::pdfAtRealSize()
     const QString path = prog.path(QStringLiteral("card.pdf"));
     prog.prompts.files = {path};
     prog.prompts.filters = {kPdf};
-    prog.prompts.items = {QStringLiteral("A4")};
+    if (sheet)
+        prog.prompts.items = {QStringLiteral("A4")};
     prog.find<QAction>(QLatin1String(sheet ? "export_sheet" : "export_card"))->trigger();
     QVERIFY2(prog.prompts.messages.empty(), qPrintable(messagesOf(prog)));
-    // A PDF has no resolution to ask; the sheet's asks for its paper.
-    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(sheet ? 1 : 0));
+    // A PDF has no resolution to ask; the sheet's asks for its paper, the card's for its stock.
+    QCOMPARE(prog.prompts.itemRequests.size(), std::size_t(1));
 
     // One page of the real size: 1/96 inch per designer pixel, 72 points per inch; the sheet on
     // landscape A4, where a printer puts it (200 and 400 twips off a printable corner 10 points
@@ -256,7 +264,8 @@ void ExportTest::formatFolderAndResolutionRemembered()
     const QString bare = prog.path(QStringLiteral("out/b"));
     prog.prompts.files = {typedJpeg, bare};
     prog.prompts.filters = {kPng, kBmp};
-    prog.prompts.items = {QStringLiteral("150 dpi"), QStringLiteral("96 dpi")};
+    prog.prompts.items = {QStringLiteral("150 dpi"), QString::fromUtf8("Как в конструкторе"), QStringLiteral("95"),
+                          QStringLiteral("96 dpi")};
     prog.find<QAction>(QStringLiteral("export_card"))->trigger();
     QVERIFY(readAll(typedJpeg).startsWith("\xFF\xD8"));
     QCOMPARE(QImage(typedJpeg).width(), 817); // 523 at 150 dpi
@@ -268,7 +277,7 @@ void ExportTest::formatFolderAndResolutionRemembered()
     const FileRequest &second = prog.prompts.fileRequests[1].request;
     QCOMPARE(QDir(second.directory), QDir(prog.path(QStringLiteral("out"))));
     QCOMPARE(second.selectedFilter, kJpeg); // what was written, not what was selected
-    QCOMPARE(prog.prompts.itemRequests[1].current, 1); // 150 dpi
+    QCOMPARE(prog.prompts.itemRequests[3].current, 1); // 150 dpi
     QCOMPARE(prog.prompts.fileRequests[0].request.title, QString::fromUtf8("Экспорт карточки"));
 
     // Cancelling the resolution writes nothing.
@@ -385,7 +394,9 @@ void ExportTest::windowsFacesSameOnCommandLine()
                          russian);
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QVERIFY2(!r.err.contains(QString::fromUtf8("выходит за край")), qPrintable(r.err));
-    const QImage exported = QImage(script).convertToFormat(QImage::Format_RGB32);
+    // The file states sRGB; its pixels are compared.
+    QImage exported = QImage(script).convertToFormat(QImage::Format_RGB32);
+    exported.setColorSpace(QColorSpace());
     const QImage screen = screenCard(d).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(exported.size(), screen.size());
     QVERIFY(exported == screen);
@@ -420,6 +431,20 @@ void ExportTest::commandLineErrors_data()
     QTest::newRow("five cards") << QStringList{e, out, p, proj, QStringLiteral("--sheet"), QStringLiteral("5")}
                                 << "--sheet";
     QTest::newRow("project without export") << QStringList{p, proj} << "--export";
+    const QString size = QStringLiteral("--size"), bleed = QStringLiteral("--bleed"), quality = QStringLiteral("--quality");
+    QTest::newRow("size of one number") << QStringList{e, out, p, proj, size, QStringLiteral("140")} << "--size";
+    QTest::newRow("size too small") << QStringList{e, out, p, proj, size, QStringLiteral("10x10")} << "--size";
+    QTest::newRow("bleed too wide") << QStringList{e, out, p, proj, bleed, QStringLiteral("30")} << "--bleed";
+    QTest::newRow("bleed negative") << QStringList{e, out, p, proj, QStringLiteral("--bleed=-1")} << "--bleed";
+    QTest::newRow("bleed on a sheet") << QStringList{e, out, p, proj, QStringLiteral("--sheet"), QStringLiteral("2"), bleed, QStringLiteral("3")}
+                                      << "--sheet";
+    QTest::newRow("quality of a PNG") << QStringList{e, out, p, proj, quality, QStringLiteral("80")} << ".jpg";
+    QTest::newRow("quality too high") << QStringList{e, QStringLiteral("OUT/card.jpg"), p, proj, quality, QStringLiteral("101")}
+                                      << "--quality";
+    QTest::newRow("bleed without export") << QStringList{bleed, QStringLiteral("3")} << "--export";
+    QTest::newRow("bleed with --cards") << QStringList{QStringLiteral("--cards"), QStringLiteral("DIR/log.adi"), p, proj,
+                                                       QStringLiteral("--out"), QStringLiteral("OUT"), bleed, QStringLiteral("3")}
+                                        << "--bleed";
     QTest::newRow("export and a file to open") << QStringList{e, out, p, proj, QStringLiteral("DIR/card.qso")}
                                                << "--project";
 }
@@ -494,7 +519,7 @@ void ExportTest::smallPictureSmoothInPdf()
     QVERIFY(small.save(picture));
     prog.prompts.files = {picture, prog.path(QStringLiteral("card.pdf")), prog.path(QStringLiteral("card.png"))};
     prog.prompts.filters = {kPdf, kPng};
-    prog.prompts.items = {QStringLiteral("96 dpi")};
+    prog.prompts.items = {QString::fromUtf8("Как в конструкторе"), QStringLiteral("96 dpi")};
     prog.find<QAction>(QStringLiteral("foto"))->trigger();
     prog.find<QAction>(QStringLiteral("export_card"))->trigger();
     prog.find<QAction>(QStringLiteral("export_card"))->trigger();
@@ -545,7 +570,9 @@ void ExportTest::cardKeepsPictureShownBefore()
     prog.prompts.filters = {kPng};
     prog.prompts.items = {QStringLiteral("96 dpi")};
     prog.find<QAction>(QStringLiteral("export_card"))->trigger();
-    QCOMPARE(QImage(prog.path(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32), before);
+    QImage exported = QImage(prog.path(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32);
+    exported.setColorSpace(QColorSpace()); // the file states sRGB; its pixels are compared
+    QCOMPARE(exported, before);
 }
 
 QTEST_MAIN(ExportTest)

@@ -105,6 +105,13 @@
     </message>
 </context>
 <context>
+    <name>CardStock</name>
+    <message>
+        <source>Текст «%1» ближе 3 мм к краю обреза</source>
+        <translation>The text &quot;%1&quot; is closer than 3 mm to the trim</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Veltrano, генератор QSL карточек.</source>
@@ -754,6 +761,42 @@
         <translation>packets for the bureau:
 </translation>
     </message>
+    <message>
+        <source>--size, --bleed и --quality используются только с --export.</source>
+        <translation>--size, --bleed and --quality are used only with --export.</translation>
+    </message>
+    <message>
+        <source>Размер карточки в миллиметрах, ШxВ: 140x90 или 139.7x88.9 (IARU); рисунок вписывается равномерно, фон заполняет всю карточку.</source>
+        <translation>The card size in millimetres, WxH: 140x90 or 139.7x88.9 (IARU); the design is scaled evenly to fit, the background fills the whole card.</translation>
+    </message>
+    <message>
+        <source>Файл для типографии: выпуск фона MM миллиметров за линию обреза с каждой стороны (обычно 3), без рамки; в PDF — метки обреза, TrimBox и BleedBox. Без --size — карточка 140x90.</source>
+        <translation>A file for the print shop: the background runs MM millimetres past the trim on every side (usually 3), no frame; in a PDF crop marks, TrimBox and BleedBox. Without --size the card is 140x90.</translation>
+    </message>
+    <message>
+        <source>Качество JPEG, от %1 до %2 (по умолчанию %3).</source>
+        <translation>JPEG quality, %1 to %2 (default %3).</translation>
+    </message>
+    <message>
+        <source>--size и --bleed задают размер карточки и не сочетаются с --sheet.</source>
+        <translation>--size and --bleed set the card&apos;s size and do not go with --sheet.</translation>
+    </message>
+    <message>
+        <source>--size должно быть шириной и высотой в миллиметрах, например 140x90, каждая от %1 до %2.</source>
+        <translation>--size must be a width and height in millimetres, such as 140x90, each from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>--bleed должно быть числом миллиметров от 0 до %1.</source>
+        <translation>--bleed must be a number of millimetres from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>--quality должно быть целым числом от %1 до %2.</source>
+        <translation>--quality must be a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>--quality задаёт качество JPEG: нужен файл .jpg.</source>
+        <translation>--quality sets the JPEG quality: it needs a .jpg file.</translation>
+    </message>
 </context>
 <context>
     <name>CountryFile</name>
@@ -855,6 +898,62 @@ Replace it?</translation>
     <message>
         <source>Бумага листа:</source>
         <translation>Paper of the sheet:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 мм</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Как в конструкторе</source>
+        <translation>As in the designer</translation>
+    </message>
+    <message>
+        <source>IARU %1</source>
+        <translation>IARU %1</translation>
+    </message>
+    <message>
+        <source>Другой размер…</source>
+        <translation>Another size…</translation>
+    </message>
+    <message>
+        <source>Размер карточки</source>
+        <translation>Card size</translation>
+    </message>
+    <message>
+        <source>Размер карточки при печати:</source>
+        <translation>The printed card&apos;s size:</translation>
+    </message>
+    <message>
+        <source>Ширина и высота в миллиметрах (например, 100x150):</source>
+        <translation>Width and height in millimetres (such as 100x150):</translation>
+    </message>
+    <message>
+        <source>Размер «%1» не понят: нужны ширина и высота в миллиметрах, каждая от %2 до %3, например 100x150.</source>
+        <translation>The size &quot;%1&quot; is not understood: give a width and height in millimetres, each from %2 to %3, such as 100x150.</translation>
+    </message>
+    <message>
+        <source>Без выпуска, с рамкой</source>
+        <translation>No bleed, with the frame</translation>
+    </message>
+    <message>
+        <source>Для типографии: выпуск %1 мм, метки обреза</source>
+        <translation>For the print shop: %1 mm bleed, crop marks</translation>
+    </message>
+    <message>
+        <source>Для типографии</source>
+        <translation>For the print shop</translation>
+    </message>
+    <message>
+        <source>Фон за линию обреза:</source>
+        <translation>Background past the trim:</translation>
+    </message>
+    <message>
+        <source>Качество JPEG</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Качество JPEG (100 — лучшее):</source>
+        <translation>JPEG quality (100 is best):</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2346,18 @@ Replace it?</translation>
         <source>Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.</source>
         <translation>The text runs off the card and will be cut. Drag it onto the card or make the font smaller.</translation>
     </message>
+    <message>
+        <source>Поле обреза</source>
+        <translation>Trim margin</translation>
+    </message>
+    <message>
+        <source>Пунктирная рамка в 3 мм от края: текст за ней типография может срезать</source>
+        <translation>The dotted frame 3 mm inside the edge: the print shop may cut off text outside it</translation>
+    </message>
+    <message>
+        <source>Текст ближе 3 мм к краю обреза: типография может его срезать. Перетащите его внутрь пунктирной рамки.</source>
+        <translation>The text is closer than 3 mm to the trim: the print shop may cut it off. Drag it inside the dotted frame.</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::HelpWindow</name>
@@ -2919,6 +3030,26 @@ Save the project?</translation>
     <message>
         <source>Настройки</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>заполнение рисунком</source>
+        <translation>picture filling the card</translation>
+    </message>
+    <message>
+        <source>растяжение рисунка</source>
+        <translation>picture stretched</translation>
+    </message>
+    <message>
+        <source>Растянуть</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Заполнить</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Сохранить пропорции рисунка и обрезать лишнее поровну с краёв</source>
+        <translation>Keep the picture&apos;s proportions and crop the excess evenly from its edges</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                  CommandLineText::tr("С --sheet и файлом PDF: если бумага не вмещает карточки листа целиком, "
                                                      "уменьшить лист, пока не вместит (масштаб будет назван)."));
     parser.addOptions({help, version, exportTo, project, dpi, sheet, paper, fit, lang});
+    addStockOptions(parser);
     addCardsOptions(parser);
     addLabelsOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), CommandLineText::tr("Проект карточки, который открыть."),
@@ -125,7 +126,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     }
     if (cl.cards.requested) {
-        if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
+        if (stockOptionsSet(parser))
+            cl.error = CommandLineText::tr("--size, --bleed и --quality используются только с --export.");
+        else if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
             cl.error = CommandLineText::tr("--export, --sheet и --paper не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
             cl.error = CommandLineText::tr("--cards берёт оформление из --project, а не из открываемого файла.");
@@ -133,7 +136,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
 
     if (!parser.isSet(exportTo)) {
-        if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet) || parser.isSet(paper))
+        if (parser.isSet(project) || parser.isSet(dpi) || parser.isSet(sheet) || parser.isSet(paper) || stockOptionsSet(parser))
             cl.error = CommandLineText::tr("--project, --dpi, --sheet и --paper используются только с --export или --cards.");
         return cl;
     }
@@ -167,6 +170,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (cl.error.isEmpty() && (r.cardsPerSheet.isEmpty() || exportFormatFor(QFileInfo(r.file).suffix()) != ExportFormat::Pdf))
             cl.error = CommandLineText::tr("--paper задаёт бумагу листа в PDF: нужны --sheet и файл .pdf.");
     }
+    if (cl.error.isEmpty())
+        cl.error = readStockOptions(parser, r);
     r.fit = parser.isSet(fit);
     if (cl.error.isEmpty() && r.fit && (r.cardsPerSheet.isEmpty() || exportFormatFor(QFileInfo(r.file).suffix()) != ExportFormat::Pdf))
         cl.error = fitNeeds;

@@ -6,6 +6,7 @@
 #include "core/files/save_file.h"
 #include "core/render/card_export.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -86,12 +87,80 @@ QString runExport(const ExportRequest &r, QStringList *warnings)
                                  .arg(paperName);
         }
     }
-    const ExportedFile out = r.cardsPerSheet.isEmpty() ? exportCard(card, *format, dpi)
-                                                       : exportSheet(card, r.cardsPerSheet, *format, dpi, paper, percent);
+    if (warnings && r.output.stock)
+        *warnings << safeMarginWarnings(card);
+    const ExportedFile out = r.cardsPerSheet.isEmpty()
+                                 ? exportCard(card, *format, dpi, r.output)
+                                 : exportSheet(card, r.cardsPerSheet, *format, dpi, paper, percent, r.output.jpegQuality);
     if (!out.ok())
         return named(r.file, exportErrorLine(out.error, out.detail));
     const WriteResult written = writeFileAtomically(r.file, out.bytes);
     return written.ok() ? QString() : named(r.file, writeFailureLine(written));
+}
+
+namespace {
+const QString kSize = QStringLiteral("size");
+const QString kBleed = QStringLiteral("bleed");
+const QString kQuality = QStringLiteral("quality");
+} // namespace
+
+void addStockOptions(QCommandLineParser &parser)
+{
+    parser.addOption({kSize,
+                      CommandLineText::tr("Размер карточки в миллиметрах, ШxВ: 140x90 или 139.7x88.9 (IARU); рисунок "
+                                          "вписывается равномерно, фон заполняет всю карточку."),
+                      QStringLiteral("WxH")});
+    parser.addOption({kBleed,
+                      CommandLineText::tr("Файл для типографии: выпуск фона MM миллиметров за линию обреза с каждой "
+                                          "стороны (обычно 3), без рамки; в PDF — метки обреза, TrimBox и BleedBox. "
+                                          "Без --size — карточка 140x90."),
+                      QStringLiteral("MM")});
+    parser.addOption({kQuality,
+                      CommandLineText::tr("Качество JPEG, от %1 до %2 (по умолчанию %3).")
+                          .arg(kMinJpegQuality)
+                          .arg(kMaxJpegQuality)
+                          .arg(kJpegQuality),
+                      QStringLiteral("N")});
+}
+
+bool stockOptionsSet(const QCommandLineParser &parser)
+{
+    return parser.isSet(kSize) || parser.isSet(kBleed) || parser.isSet(kQuality);
+}
+
+QString readStockOptions(const QCommandLineParser &parser, ExportRequest &r)
+{
+    const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
+    if (parser.isSet(kSize) || parser.isSet(kBleed)) {
+        if (!r.cardsPerSheet.isEmpty())
+            return CommandLineText::tr("--size и --bleed задают размер карточки и не сочетаются с --sheet.");
+        CardStock stock;
+        if (parser.isSet(kSize)) {
+            const std::optional<QSizeF> size = parseStockSize(parser.value(kSize));
+            if (!size)
+                return CommandLineText::tr("--size должно быть шириной и высотой в миллиметрах, например 140x90, каждая от %1 до %2.")
+                    .arg(kMinStockMm)
+                    .arg(kMaxStockMm);
+            stock.sizeMm = *size;
+        }
+        if (parser.isSet(kBleed)) {
+            bool ok = false;
+            const double bleed = parser.value(kBleed).replace(u',', u'.').toDouble(&ok);
+            if (!ok || !(bleed >= 0 && bleed <= kMaxBleedMm))
+                return CommandLineText::tr("--bleed должно быть числом миллиметров от 0 до %1.").arg(kMaxBleedMm);
+            stock.bleedMm = bleed;
+        }
+        r.output.stock = stock;
+    }
+    if (parser.isSet(kQuality)) {
+        bool ok = false;
+        r.output.jpegQuality = parser.value(kQuality).toInt(&ok);
+        if (!ok || r.output.jpegQuality < kMinJpegQuality || r.output.jpegQuality > kMaxJpegQuality)
+            return CommandLineText::tr("--quality должно быть целым числом от %1 до %2.").arg(kMinJpegQuality).arg(kMaxJpegQuality);
+        if (format != ExportFormat::Jpeg)
+            return CommandLineText::tr("--quality задаёт качество JPEG: нужен файл .jpg.");
+    }
+    return {};
 }
 
 Paper usersPaper()

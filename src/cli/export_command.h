@@ -1,6 +1,7 @@
 #pragma once
-// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N [--paper a4|letter] [--fit]]`: a card project drawn to an
-// image or PDF file without any window, exactly as "Экспорт карточки…" draws it.
+// `veltrano --export FILE --project CARD.qso [--dpi N] [--sheet N [--paper a4|letter] [--fit]]
+// [--size WxH] [--bleed MM] [--quality N]`: a card project drawn to an image or PDF file without
+// any window, exactly as "Экспорт карточки…" draws it.
 #include "core/render/card_export.h"
 #include "core/files/save_file.h"
 
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class QCommandLineParser;
 
 namespace veltrano {
 
@@ -20,7 +23,15 @@ struct ExportRequest {
     // A sheet's PDF whose cards the paper cannot hold whole at real size: drawn smaller until it
     // does (the scale is said); without it such a sheet is refused, naming what fits.
     bool fit = false;
+    // The card's stock size and the print shop's bleed (--size, --bleed), the JPEG's quality.
+    CardOutputOptions output;
 };
+
+// --size, --bleed and --quality, for the program's one parser.
+void addStockOptions(QCommandLineParser &parser);
+bool stockOptionsSet(const QCommandLineParser &parser);
+// Reads them into `request` after parsing; the error text for a value not understood, or empty.
+QString readStockOptions(const QCommandLineParser &parser, ExportRequest &request);
 
 // The resolutions the command line takes: beyond them a sheet no longer fits in memory.
 constexpr int kMinExportDpi = 24;

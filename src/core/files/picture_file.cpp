@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,12 +17,32 @@ constexpr int kAllocationLimitMb = 256;
 QImage readLimited(QImageReader &reader, QString *error)
 {
     reader.setAllocationLimit(kAllocationLimitMb);
+    // A camera that stored the picture on its side or upside down says so in EXIF; every viewer
+    // turns it upright, and so does every drawing of the card.
+    reader.setAutoTransform(true);
     QImage img = reader.read();
-    if (img.isNull() && error)
-        *error = reader.errorString();
-    return img;
+    if (img.isNull()) {
+        if (error)
+            *error = reader.errorString();
+        return img;
+    }
+    return inSrgb(std::move(img));
 }
 } // namespace
+
+QImage inSrgb(QImage img)
+{
+    // Every output states sRGB: numbers of another space (Adobe RGB, Display P3) copied as they
+    // stand would shift the colours, so they are converted once, here.
+    const QColorSpace space = img.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return img;
+    if (img.format() == QImage::Format_Indexed8 || img.format() == QImage::Format_Mono
+        || img.format() == QImage::Format_MonoLSB)
+        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    img.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    return img;
+}
 
 QImage readPicture(const QString &path, QString *error)
 {

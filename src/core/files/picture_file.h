@@ -9,9 +9,13 @@
 
 namespace veltrano {
 
+// A picture is read upright (its EXIF orientation applied) and in sRGB: one in another colour
+// space (it carries its profile) is converted, a picture that names none is taken as sRGB.
 QImage readPicture(const QString &path, QString *error = nullptr);
 // The same for a picture already in memory.
 QImage readPictureData(const QByteArray &bytes, QString *error = nullptr);
+// The conversion to sRGB the readers apply.
+QImage inSrgb(QImage img);
 
 // Pictures read once while they are held: a file read again, unchanged (same path, size and
 // modification time), while its picture is still held anywhere (the card, a step of its

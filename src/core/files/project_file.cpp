@@ -25,6 +25,9 @@ constexpr std::array<E, 12> kPositionLines = {E::Callsign, E::Qth, E::Region, E:
 // The last three are stored element by element (lines 21 to 23, positions 24 to 26).
 constexpr std::array<E, 3> kElementwise = {E::Extra2, E::Extra3, E::Extra4};
 
+// The item after the last line that says the picture fills the card with its proportions kept.
+constexpr qint64 kPictureFillItem = 1;
+
 qint64 signedColour(ColourValue c) { return qint64(std::int32_t(c)); }
 
 struct PositionOut {
@@ -93,6 +96,8 @@ public:
         return ColourValue(std::uint32_t(v));
     }
     int switchValue() { return int(wholeIn(0, 2)); }
+    // An item past the 136 of the format, if the file has one; its absence is no failure.
+    std::optional<Item> optional() { return m_ok ? m_reader.next() : std::nullopt; }
 
 private:
     qint64 wholeIn(qint64 lo, qint64 hi)
@@ -163,6 +168,13 @@ QByteArray writeProject(const CardProject &p)
     }
     for (E id : kElementwise)
         writePosition(w, p, id);
+    // Choices the format did not have follow its last line, and only when they differ from what
+    // a card without them has: a card that makes none of them is written exactly as before, and
+    // a reader of the old format stops before them.
+    if (p.picture_fit == PictureFit::Fill) {
+        w.whole(kPictureFillItem);
+        w.endLine();
+    }
     return w.bytes();
 }
 
@@ -238,6 +250,13 @@ std::optional<CardProject> readProject(const QByteArray &bytes)
         readPair(id);
     if (!in.ok())
         return std::nullopt;
+    // A file of the old format ends here and keeps its stretched picture; an item not known
+    // (a later version's choice) leaves it as well.
+    if (const std::optional<Item> fit = in.optional()) {
+        const auto v = itemToWhole(*fit);
+        if (v && *v == kPictureFillItem)
+            p.picture_fit = PictureFit::Fill;
+    }
     markPositionsPending(p);
     return p;
 }

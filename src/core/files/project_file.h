@@ -1,5 +1,6 @@
 #pragma once
-// The ".qso" project file: 136 items on 26 lines of item text.
+// The ".qso" project file: 136 items on 26 lines of item text, then a line for a picture that
+// fills the card (only when it does; a stretched one is written as the format always had it).
 #include "core/model/card_project.h"
 
 #include <QByteArray>

@@ -46,7 +46,7 @@ bool same(const CardProject &a, const CardProject &b, CardField f)
     case CardChange::Positions: return e(a).top == e(b).top && e(a).left == e(b).left;
     case CardChange::Background:
         // Pixels are compared only when the two are not one shared picture (a picture just read).
-        return a.pictpath == b.pictpath && a.background == b.background;
+        return a.pictpath == b.pictpath && a.picture_fit == b.picture_fit && a.background == b.background;
     }
     return true;
 }
@@ -72,6 +72,7 @@ void copy(CardProject &to, const CardProject &from, CardField f)
     case CardChange::Background:
         to.pictpath = from.pictpath;
         to.background = from.background;
+        to.picture_fit = from.picture_fit;
         break;
     }
 }

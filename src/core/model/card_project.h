@@ -49,6 +49,10 @@ enum SForm : int {
     kPositionsPending = 2, // pairs read from a project file wait for the next composition
 };
 
+// How the background picture covers the card: stretched to it (every card before the choice
+// existed), or filling it with its proportions kept and the excess cut off evenly on both sides.
+enum class PictureFit { Stretch, Fill };
+
 // Switch values: 0 off, 1 on, 2 greyed (only a project file gives it).
 enum class Switch { LogOn, SecondRowOn, LogWhite };
 
@@ -61,6 +65,7 @@ struct CardProject {
     int log_white = 0;
     QString pictpath;
     QImage background;
+    PictureFit picture_fit = PictureFit::Stretch;
     QString winver;
     std::array<PendingPair, kElementCount> pending; // by element
     int s_form = kPositionsInitial; // SForm

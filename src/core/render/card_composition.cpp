@@ -205,6 +205,7 @@ CardComposition composeCard(const CardProject &project, const CardComposition &p
         c.cells[std::size_t(k)].text = p.logField(k);
     }
     c.background = p.background;
+    c.pictureFit = p.picture_fit;
     if (p.log_white == 0 || p.log_white == 1) {
         for (CardText &t : c.headers)
             t.colour = cellColour;
@@ -233,19 +234,24 @@ std::vector<ElementId> elementsOffCard(const CardComposition &card)
     return off;
 }
 
+namespace {
+// In the program's language.
+QString say(const char *text) { return QCoreApplication::translate("CardComposition", text); }
+} // namespace
+
+QString elementName(ElementId id)
+{
+    const ElementSpec &s = elementSpec(id);
+    // The extra lines have no caption of their own; the editor's frame calls them so.
+    return s.caption ? QCoreApplication::translate("ElementTable", s.caption)
+                     : say(QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1")).arg(index(id) - index(E::Extra1) + 1);
+}
+
 QStringList offCardWarnings(const CardComposition &card)
 {
-    // In the program's language, the elements named as its editor names them.
-    const auto say = [](const char *text) { return QCoreApplication::translate("CardComposition", text); };
     QStringList warnings;
-    for (ElementId id : elementsOffCard(card)) {
-        const ElementSpec &s = elementSpec(id);
-        // The extra lines have no caption of their own; the editor's frame calls them so.
-        const QString name = s.caption ? QCoreApplication::translate("ElementTable", s.caption)
-                                       : say(QT_TRANSLATE_NOOP("CardComposition", "Дополнительно %1"))
-                                             .arg(index(id) - index(E::Extra1) + 1);
-        warnings << say(QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки")).arg(name);
-    }
+    for (ElementId id : elementsOffCard(card))
+        warnings << say(QT_TRANSLATE_NOOP("CardComposition", "Текст «%1» выходит за край карточки")).arg(elementName(id));
     return warnings;
 }
 

@@ -58,7 +58,8 @@ struct CardComposition {
     std::array<CardText, kLogCellCount> cells{};
     std::array<CardLine, kGridLineCount> grid{};
     std::array<CardLine, kBorderLineCount> border{};
-    QImage background; // stretched over the card area; none: the white card shows
+    QImage background; // over the card area as pictureFit says; none: the white card shows
+    PictureFit pictureFit = PictureFit::Stretch;
 
     CardText &element(ElementId id) { return elements[std::size_t(index(id))]; }
     const CardText &element(ElementId id) const { return elements[std::size_t(index(id))]; }
@@ -83,6 +84,8 @@ QSize textSize(const QFont &font, const QString &text);
 
 // The elements shown whose text runs past the card's edge (a drawing cuts them there).
 std::vector<ElementId> elementsOffCard(const CardComposition &card);
+// An element as the editor names it ("QTH", "Дополнительно 2"), in the program's language.
+QString elementName(ElementId id);
 // One warning for each, naming the element as the editor does: "Текст «QTH» выходит за край
 // карточки".
 QStringList offCardWarnings(const CardComposition &card);

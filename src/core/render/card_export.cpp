@@ -2,29 +2,45 @@
 
 #include "core/render/card_painter.h"
 #include "core/render/page.h"
+#include "core/render/pdf_boxes.h"
 #include "core/render/sheet.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
 namespace veltrano {
 
 namespace {
-// One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
-ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw)
+// A PDF Qt wrote, with its colour space (and a stock's boxes) stated.
+ExportedFile stated(QByteArray pdf, PageError error, const std::optional<PdfBoxes> &boxes = std::nullopt)
 {
     ExportedFile out;
-    PageError error = PageError::None;
-    out.bytes = onePagePdf(sizePx, dpi, draw, &error);
-    if (error != PageError::None)
+    if (error != PageError::None) {
         out.error = ExportError::PdfNotStarted;
+        return out;
+    }
+    out.bytes = statePdfColourAndBoxes(pdf, boxes, &out.detail);
+    if (out.bytes.isEmpty())
+        out.error = ExportError::EncoderFailed;
     return out;
 }
+
+// One page of `sizePx` designer pixels (1/96 inch each), drawn as vectors and text.
+ExportedFile encodePdf(QSizeF sizePx, int dpi, const std::function<void(QPainter &, const QRectF &)> &draw,
+                       const std::optional<PdfBoxes> &boxes = std::nullopt)
+{
+    PageError error = PageError::None;
+    QByteArray pdf = onePagePdf(sizePx, dpi, draw, &error);
+    return stated(std::move(pdf), error, boxes);
+}
+
 } // namespace
 
 QByteArray encodeBmp(const QImage &image)
@@ -68,7 +84,7 @@ QByteArray encodeBmp(const QImage &image)
     return out;
 }
 
-ExportedFile encodeImage(const QImage &image, ExportFormat format)
+ExportedFile encodeImage(const QImage &image, ExportFormat format, int jpegQuality)
 {
     if (format == ExportFormat::Bmp)
         return {encodeBmp(image), ExportError::None, {}};
@@ -83,9 +99,12 @@ ExportedFile encodeImage(const QImage &image, ExportFormat format)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, name);
     if (format == ExportFormat::Jpeg)
-        writer.setQuality(kJpegQuality);
-    // JPEG keeps no alpha channel, and a white card needs none.
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        writer.setQuality(qBound(kMinJpegQuality, jpegQuality, kMaxJpegQuality));
+    // JPEG keeps no alpha channel, and a white card needs none. The card is drawn in sRGB (its
+    // picture converted on reading), and the file says so.
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    rgb.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    if (!writer.write(rgb)) {
         out.error = ExportError::EncoderFailed;
         out.detail = writer.errorString();
         out.bytes.clear();
@@ -119,41 +138,60 @@ QString exportSuffix(ExportFormat format)
     return {};
 }
 
-CardComposition withSmoothPicture(const CardComposition &card)
+CardComposition withSmoothPicture(const CardComposition &card, QSizeF areaPx)
 {
-    const QSize area(qRound(kCardArea.width() * kVectorPictureDpi / 96.0),
-                     qRound(kCardArea.height() * kVectorPictureDpi / 96.0));
-    if (card.background.isNull()
-        || (card.background.width() >= area.width() && card.background.height() >= area.height()))
+    const QSize area(qRound(areaPx.width() * kVectorPictureDpi / 96.0), qRound(areaPx.height() * kVectorPictureDpi / 96.0));
+    if (card.background.isNull())
+        return card;
+    const QRect part = pictureSource(card.background.size(), QSizeF(area), card.pictureFit).toAlignedRect() & card.background.rect();
+    if (part.width() >= area.width() && part.height() >= area.height())
         return card;
     CardComposition out = card;
-    out.background = card.background.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage cut = part == card.background.rect() ? card.background : card.background.copy(part);
+    out.background = cut.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.pictureFit = PictureFit::Stretch; // already in the area's proportions
     return out;
 }
 
-ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi)
+ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi, const CardOutputOptions &options)
 {
-    if (format == ExportFormat::Pdf)
-        return encodePdf(QSizeF(kCardImageSize), dpi, [smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
-            drawCard(p, smooth, target);
-        });
-    return encodeImage(renderCard(card, dpi), format);
+    if (!options.stock) {
+        if (format == ExportFormat::Pdf)
+            return encodePdf(QSizeF(kCardImageSize), dpi, [smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+                drawCard(p, smooth, target);
+            });
+        return encodeImage(renderCard(card, dpi), format, options.jpegQuality);
+    }
+    const CardStock &stock = *options.stock;
+    if (format != ExportFormat::Pdf)
+        return encodeImage(renderStockCard(card, stock, dpi), format, options.jpegQuality);
+    const StockPage page = stockPage(stock);
+    // The picture covers the stock and its bleed: smoothed at that size in card pixels.
+    const double scale = std::min(stock.sizeMm.width() / kCardArea.width(), stock.sizeMm.height() / kCardArea.height());
+    const QSizeF covered = (stock.sizeMm + QSizeF(2, 2) * stock.bleed()) / scale;
+    // Qt's writer makes pages of whole points: the page is drawn on the next whole point from its
+    // top left, and its MediaBox then says its exact size.
+    constexpr double kPtPerMm = 72 / 25.4;
+    const QSizeF wholePt(std::ceil(page.pageMm.width() * kPtPerMm - 1e-6), std::ceil(page.pageMm.height() * kPtPerMm - 1e-6));
+    return encodePdf(wholePt * (96 / 72.0), dpi,
+                     [&stock, &page, wholePt, smooth = withSmoothPicture(card, covered)](QPainter &p, const QRectF &target) {
+                         const double perMm = target.width() / (wholePt.width() / kPtPerMm);
+                         drawStockPage(p, smooth, stock, QRectF(target.topLeft(), page.pageMm * perMm));
+                     },
+                     PdfBoxes{page.pageMm, page.trimMm, page.bleedMm});
 }
 
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
-                         Paper paper, int sheetPercent)
+                         Paper paper, int sheetPercent, int jpegQuality)
 {
     if (format == ExportFormat::Pdf) {
-        ExportedFile out;
         PageError error = PageError::None;
-        out.bytes = onePaperPdf(paper, dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+        QByteArray pdf = onePaperPdf(paper, dpi, [&, smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
             drawSheet(p, smooth, cardsPerSheet, target);
         }, &error, sheetPercent);
-        if (error != PageError::None)
-            out.error = ExportError::PdfNotStarted;
-        return out;
+        return stated(std::move(pdf), error);
     }
-    return encodeImage(renderSheet(card, cardsPerSheet, dpi), format);
+    return encodeImage(renderSheet(card, cardsPerSheet, dpi), format, jpegQuality);
 }
 
 } // namespace veltrano

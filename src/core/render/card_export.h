@@ -4,6 +4,7 @@
 // card's (or sheet's) real size and keeps its texts as text. The bytes are returned for the
 // caller to write through the atomic writer.
 #include "core/render/card_composition.h"
+#include "core/render/card_stock.h"
 #include "core/render/page.h"
 
 #include <QByteArray>
@@ -22,7 +23,17 @@ std::optional<ExportFormat> exportFormatFor(const QString &fileNameOrSuffix);
 // The suffix written for a format, without the point ("png", "jpg", "pdf", "bmp").
 QString exportSuffix(ExportFormat format);
 
-constexpr int kJpegQuality = 90;
+// JPEG's quality, where the user names none: at 95 a card's fine lines and small texts keep clean.
+constexpr int kJpegQuality = 95;
+constexpr int kMinJpegQuality = 1;
+constexpr int kMaxJpegQuality = 100;
+
+// How a card file is made beyond its format and resolution.
+struct CardOutputOptions {
+    // None: the card image as the designer shows it (523 x 329 pixels at 96 dpi, with its frame).
+    std::optional<CardStock> stock;
+    int jpegQuality = kJpegQuality;
+};
 // A PDF page is real size whatever the resolution; this one places texts and lines finely.
 constexpr int kPdfResolution = 1200;
 
@@ -42,8 +53,9 @@ struct ExportedFile {
     bool ok() const { return error == ExportError::None; }
 };
 
-// A drawn card or sheet as a PNG, JPEG or BMP file.
-ExportedFile encodeImage(const QImage &image, ExportFormat format);
+// A drawn card or sheet as a PNG, JPEG or BMP file, its numbers stated as sRGB (the PNG's sRGB
+// chunk, the JPEG's ICC profile).
+ExportedFile encodeImage(const QImage &image, ExportFormat format, int jpegQuality = kJpegQuality);
 
 // The 24-bit BMP file of an image, byte for byte what Qt's BMP writer makes of it, several times
 // faster: every capture writes the sheet as one.
@@ -51,16 +63,20 @@ QByteArray encodeBmp(const QImage &image);
 
 // Vector output (PDF, a printer) hands the picture to the viewer or printer to stretch, and
 // they stretch a small one without smoothing, in bands. The card is given a picture already
-// stretched smoothly to the card area at this resolution, as the bitmaps draw it.
+// stretched smoothly to the card area at this resolution, as the bitmaps draw it (a picture that
+// fills the card is cut to the area's proportions first). `areaPx` is the area it covers in card
+// pixels: the card area, or a stock's area with its bleed.
 constexpr int kVectorPictureDpi = 300;
-CardComposition withSmoothPicture(const CardComposition &card);
+CardComposition withSmoothPicture(const CardComposition &card, QSizeF areaPx = QSizeF(kCardArea.size()));
 
-// One card: 523 x 329 pixels at 96 dpi, in proportion at any other.
-ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi);
+// One card: 523 x 329 pixels at 96 dpi, in proportion at any other; or at its stock's size, with
+// the bleed, crop marks and boxes of the print shop's file when the stock says so. Every PDF
+// states sRGB as its output intent.
+ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi, const CardOutputOptions &options = {});
 // The print sheet with the card at every slot of `cardsPerSheet`; a PDF is a landscape page of
 // `paper` with the sheet where a printer puts it, drawn at `sheetPercent` of its size (see
 // fitSheet: the caller decides, with the user, what a paper that cannot hold it gets).
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,
-                         Paper paper = Paper::A4, int sheetPercent = 100);
+                         Paper paper = Paper::A4, int sheetPercent = 100, int jpegQuality = kJpegQuality);
 
 } // namespace veltrano

@@ -27,16 +27,19 @@ QFont deviceFont(const QFont &font, const QPainter &painter)
 // print resolutions a picture enlarged in both directions is interpolated by the painter, which
 // looks the same and takes a fraction of the time. The cards of a batch and the designer's
 // repaints share one picture, so the last scaling is kept.
-QImage scaledPicture(const QImage &picture, QSize size, bool screen)
+QImage scaledPicture(const QImage &whole, QRect source, QSize size, bool screen)
 {
     thread_local struct {
         qint64 key = 0;
+        QRect source;
         QSize size;
         bool screen = false;
         QImage image;
     } last;
-    if (last.key == picture.cacheKey() && last.size == size && last.screen == screen && !last.image.isNull())
+    if (last.key == whole.cacheKey() && last.source == source && last.size == size && last.screen == screen
+        && !last.image.isNull())
         return last.image;
+    const QImage picture = source == whole.rect() ? whole : whole.copy(source);
     QImage out;
     if (!screen && size.width() >= picture.width() && size.height() >= picture.height()) {
         out = QImage(size, QImage::Format_RGB32);
@@ -47,22 +50,37 @@ QImage scaledPicture(const QImage &picture, QSize size, bool screen)
     } else {
         out = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    last = {picture.cacheKey(), size, screen, out};
+    last = {whole.cacheKey(), source, size, screen, out};
     return out;
 }
+} // namespace
 
-void drawBackground(QPainter &painter, const QImage &picture)
+QRectF pictureSource(QSize picture, QSizeF area, PictureFit fit)
 {
+    const QRectF whole(QPointF(0, 0), QSizeF(picture));
+    if (fit == PictureFit::Stretch || picture.isEmpty() || area.isEmpty())
+        return whole;
+    // The largest part of the picture in the area's proportions, centred.
+    const double scale = std::min(picture.width() / area.width(), picture.height() / area.height());
+    const QSizeF part(area.width() * scale, area.height() * scale);
+    return QRectF(QPointF((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2), part);
+}
+
+void paintPicture(QPainter &painter, const QImage &picture, PictureFit fit, const QRectF &area)
+{
+    const QRectF sourceF = pictureSource(picture.size(), area.size(), fit);
+    const QRect source = sourceF.toAlignedRect() & picture.rect();
+
     const QTransform t = painter.combinedTransform();
     const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     if (raster && t.type() <= QTransform::TxScale) {
         // On pixels, scale once with a smoothing filter to the device size, as a stretched
         // image box does; vector devices get the picture itself and scale it on output.
-        const QRect device = t.mapRect(QRectF(kCardArea)).toAlignedRect();
+        const QRect device = t.mapRect(area).toAlignedRect();
         if (device.isEmpty())
             return;
         const bool screen = qFuzzyCompare(t.m11(), 1.0) && qFuzzyCompare(t.m22(), 1.0);
-        const QImage scaled = scaledPicture(picture, device.size(), screen);
+        const QImage scaled = scaledPicture(picture, source, device.size(), screen);
         painter.save();
         painter.resetTransform();
         painter.drawImage(device.topLeft(), scaled);
@@ -71,9 +89,11 @@ void drawBackground(QPainter &painter, const QImage &picture)
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(kCardArea), picture);
+    painter.drawImage(area, picture, sourceF);
     painter.restore();
 }
+
+namespace {
 
 // A text of the log table keeps to its cell: one wider than the cell (a long portable call, a
 // frequency with many digits, a long mode) is drawn smaller. The size is decided once, in card
@@ -156,7 +176,7 @@ void paintCard(QPainter &painter, const CardComposition &card)
     painter.fillRect(kCardImageRect, cardGround());
     painter.fillRect(kCardArea, Qt::white);
     if (!card.background.isNull())
-        drawBackground(painter, card.background);
+        paintPicture(painter, card.background, card.pictureFit, QRectF(kCardArea));
     paintCardTexts(painter, card);
     painter.restore();
 }

@@ -13,7 +13,7 @@ class QPainter;
 namespace veltrano {
 
 // The card in designer pixels, as the designer shows it: the window's ground in the card image
-// rectangle, the white card, the background picture stretched over it, the border, then the
+// rectangle, the white card, the background picture over it (stretched, or filling it), the border, then the
 // texts and the log back to front. Nothing is clipped: a text dragged off the card is drawn
 // where it stands, and the caller clips.
 void paintCard(QPainter &painter, const CardComposition &card);
@@ -25,6 +25,12 @@ void paintCardTexts(QPainter &painter, const CardComposition &card);
 // scale around the point its alignment holds (the top left, or the middle of the top). No glyph
 // is distorted, and a text that kept to its place or cell keeps to the stretched one.
 void paintCardTexts(QPainter &painter, const CardComposition &card, QSizeF stretch);
+
+// The part of a picture of size `picture` that covers an area of `area`: the whole picture
+// stretched, or for Fill the largest centred part in the area's proportions.
+QRectF pictureSource(QSize picture, QSizeF area, PictureFit fit);
+// The picture over `area` (painter units) as `fit` says, smoothed as the card draws it.
+void paintPicture(QPainter &painter, const QImage &picture, PictureFit fit, const QRectF &area);
 
 // The card image rectangle (kCardImageRect) drawn into `target`, in the painter's units.
 void drawCard(QPainter &painter, const CardComposition &card, const QRectF &target);

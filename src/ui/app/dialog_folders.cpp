@@ -96,6 +96,12 @@ std::optional<QString> DialogFolders::chooseItem(QWidget *parent, const QString 
     return m_inner->chooseItem(parent, title, label, items, current);
 }
 
+std::optional<QString> DialogFolders::enterText(QWidget *parent, const QString &title, const QString &label,
+                                                const QString &initial)
+{
+    return m_inner->enterText(parent, title, label, initial);
+}
+
 bool DialogFolders::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                             MessageButtons buttons)
 {

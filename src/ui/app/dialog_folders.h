@@ -18,6 +18,8 @@ public:
     SavedFile saveFileAs(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
                                       const QStringList &items, int current) override;
+    std::optional<QString> enterText(QWidget *parent, const QString &title, const QString &label,
+                                     const QString &initial) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;

@@ -289,6 +289,10 @@ void MainWindow::load_background()
 
 void MainWindow::showPicture()
 {
+    if (m_pictureFill) {
+        m_pictureFill->setChecked(m_p.picture_fit == PictureFit::Fill);
+        m_pictureStretch->setChecked(m_p.picture_fit == PictureFit::Stretch);
+    }
     if (m_p.background.isNull()) {
         m_image1->clear();
         return;

@@ -139,6 +139,8 @@ private:
     void showCardChange(CardChanges parts);
     // `background` in the frame "Фоновый рисунок (4:3)".
     void showPicture();
+    // "Растянуть" or "Заполнить": how the picture covers the card, one step of the history.
+    void setPictureFit(PictureFit fit);
     void setLogBoxEditable(int logIndex, bool editable);
     SwitchBox *switchBox(Switch s) const;
     void onSwitchChanged(Switch s);
@@ -164,6 +166,8 @@ private:
     QString m_projectPath;
     QStringList m_recent;
     QMenu *m_recentMenu = nullptr;
+    QAction *m_pictureStretch = nullptr;
+    QAction *m_pictureFill = nullptr;
 
     std::array<QLineEdit *, kElementCount> m_editor{};
     std::array<QLineEdit *, kElementCount> m_size{};

@@ -252,6 +252,12 @@ void MainWindow::chooseBackground()
     });
 }
 
+void MainWindow::setPictureFit(PictureFit fit)
+{
+    m_history.change(fit == PictureFit::Fill ? tr("заполнение рисунком") : tr("растяжение рисунка"),
+                     [fit](CardProject &p) { p.picture_fit = fit; });
+}
+
 void MainWindow::removeBackground()
 {
     m_history.change(tr("удаление рисунка"), [](CardProject &p) {

@@ -6,6 +6,7 @@
 #include "core/render/face_resolver.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,22 @@ void MainWindow::buildMenus()
             connect(a, &QAction::triggered, this, [this, cmd = e.command] { (this->*cmd)(); });
         }
     }
+    // How the picture covers the card: a choice of two, shown as the card has it.
+    QMenu *fon = menuBar()->findChild<QMenu *>(QStringLiteral("fon"));
+    fon->addSeparator();
+    auto *fits = new QActionGroup(fon);
+    const auto fitAction = [&](const char *name, const QString &text, PictureFit fit) {
+        QAction *a = fon->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        fits->addAction(a);
+        connect(a, &QAction::triggered, this, [this, fit] { setPictureFit(fit); });
+        return a;
+    };
+    m_pictureStretch = fitAction("picture_stretch", tr("Растянуть"), PictureFit::Stretch);
+    m_pictureFill = fitAction("picture_fill", tr("Заполнить"), PictureFit::Fill);
+    m_pictureFill->setToolTip(tr("Сохранить пропорции рисунка и обрезать лишнее поровну с краёв"));
+    m_pictureStretch->setChecked(true);
 }
 
 } // namespace veltrano

@@ -56,6 +56,13 @@ public:
     // One of `items`, `current` preselected; none when the user cancelled.
     virtual std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
                                               const QStringList &items, int current) = 0;
+    // A line the user types, `initial` offered; none when the user cancelled. Prompts without
+    // a text box offer `initial` as the one item to choose.
+    virtual std::optional<QString> enterText(QWidget *parent, const QString &title, const QString &label,
+                                             const QString &initial)
+    {
+        return chooseItem(parent, title, label, {initial}, 0);
+    }
     // True when the user answered OK.
     virtual bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                          MessageButtons buttons) = 0;
@@ -93,6 +100,8 @@ public:
     SavedFile saveFileAs(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> chooseItem(QWidget *parent, const QString &title, const QString &label,
                                       const QStringList &items, int current) override;
+    std::optional<QString> enterText(QWidget *parent, const QString &title, const QString &label,
+                                     const QString &initial) override;
     bool message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                  MessageButtons buttons) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &text) override;

@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -92,6 +93,16 @@ std::optional<QString> QtPrompts::chooseItem(QWidget *parent, const QString &tit
     if (!ok)
         return std::nullopt;
     return item;
+}
+
+std::optional<QString> QtPrompts::enterText(QWidget *parent, const QString &title, const QString &label,
+                                            const QString &initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 bool QtPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,

@@ -1,12 +1,14 @@
 #include "ui/designer/designer_window.h"
 
 #include "core/render/card_painter.h"
+#include "core/render/card_stock.h"
 #include "ui/common/history_keys.h"
 #include "ui/common/window_helpers.h"
 #include "ui/designer/card_label.h"
 #include "ui/designer/line_widget.h"
 #include "ui/output/card_output.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -40,6 +42,14 @@ DesignerWindow::DesignerWindow(CardProject &project, CardHistory &history, AppCo
     // of the card: its keys and its own menu undo what was typed in it.
     const UndoActions undo = makeUndoActions(m_history, this);
     addActions({undo.undo, undo.redo});
+    // The safe area: what a print shop's cut may take lies outside it. Shown until switched off.
+    m_safeGuide = new QAction(tr("Поле обреза"), this);
+    m_safeGuide->setObjectName(QStringLiteral("safe_area_guide"));
+    m_safeGuide->setCheckable(true);
+    m_safeGuide->setChecked(true);
+    m_safeGuide->setToolTip(tr("Пунктирная рамка в 3 мм от края: текст за ней типография может срезать"));
+    connect(m_safeGuide, &QAction::toggled, this, qOverload<>(&QWidget::update));
+    addAction(m_safeGuide);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     keepUndoKeysInBox(m_combo1);
     // The card itself holds the keys when the designer opens and once a text is dragged, so
@@ -168,16 +178,29 @@ void DesignerWindow::paintEvent(QPaintEvent *)
         p.setPen(QPen(QColor(200, 0, 120), 1, Qt::DashLine));
         p.drawRect(r);
     }
+    if (m_safeGuide->isChecked()) {
+        // Dotted, light under dark, so it shows on any photo; the designer's alone, like the outline.
+        const QRectF safe = safeArea();
+        const QRect r(QPoint(qRound(safe.left()), qRound(safe.top())), QPoint(qRound(safe.right()), qRound(safe.bottom())));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(r);
+        p.setPen(QPen(QColor::fromRgb(kSafeGuideColour), 1, Qt::DotLine));
+        p.drawRect(r);
+    }
 }
 
 void DesignerWindow::showOffCard()
 {
-    const std::vector<ElementId> off = elementsOffCard(composition());
+    const CardComposition card = composition();
+    const std::vector<ElementId> off = elementsOffCard(card);
+    const std::vector<ElementId> near = elementsInSafeMargin(card);
     for (int i = 0; i < kElementCount; ++i) {
         const bool cut = std::find(off.begin(), off.end(), ElementId(i)) != off.end();
+        const bool close = std::find(near.begin(), near.end(), ElementId(i)) != near.end();
         m_labels[std::size_t(i)]->setToolTip(
-            cut ? tr("Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.")
-                : QString());
+            cut     ? tr("Текст выходит за край карточки и будет обрезан. Перетащите его на карточку или уменьшите шрифт.")
+            : close ? tr("Текст ближе 3 мм к краю обреза: типография может его срезать. Перетащите его внутрь пунктирной рамки.")
+                    : QString());
     }
 }
 

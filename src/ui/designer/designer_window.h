@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLabel;
 
@@ -36,6 +37,8 @@ public:
     QComboBox *cardsPerSheet() const { return m_combo1; }
     CardOutput &output() { return *m_output; }
     int compositions() const { return m_compositions; }
+    // The colour of the safe area's dotted guide (3 mm inside the trim), drawn in the designer alone.
+    static constexpr QRgb kSafeGuideColour = 0xff0090d0;
 
 signals:
     void closeRequested();
@@ -52,7 +55,8 @@ private:
     void buildCard();
     void buildControls();
     void showComposition();
-    // A text running off the card gets a tool tip saying so (and an outline, see paintEvent).
+    // A text running off the card gets a tool tip saying so (and an outline, see paintEvent); one
+    // within 3 mm of the trim gets a remark.
     void showOffCard();
     // A step done, undone or redone while the card is shown: show it at once.
     void showCardChange(CardChanges parts);
@@ -73,6 +77,7 @@ private:
     std::array<QLabel *, kLogCellCount> m_cells{}; // in the log field table's order
     std::array<LineWidget *, kGridLineCount> m_grid{};
     QComboBox *m_combo1 = nullptr;
+    QAction *m_safeGuide = nullptr;
     int m_dr = 0;
     int m_compositions = 0;
 };

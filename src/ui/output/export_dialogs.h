@@ -1,7 +1,8 @@
 #pragma once
-// "Экспорт карточки…" and "Экспорт листа…": which file, which format and resolution, then the
-// file drawn from the composed card through the card painter. The folder, format and resolution
-// last chosen are offered again for the rest of the run.
+// "Экспорт карточки…" and "Экспорт листа…": which file, which format and resolution, for a card
+// its stock size and the print shop's bleed, for JPEG its quality, then the file drawn from the
+// composed card through the card painter. The folder, format and resolution last chosen are
+// offered again for the rest of the run; the stock, bleed and quality are kept per user.
 #include "core/render/card_export.h"
 #include "ui/common/prompts.h"
 
@@ -24,6 +25,11 @@ public:
 
 private:
     QString exportFile(QWidget *parent, const CardComposition &card, bool sheet, const QString &cardsPerSheet);
+    // The card's stock and bleed, and the JPEG's quality; false when the user cancelled.
+    bool askStock(QWidget *parent, CardOutputOptions &options);
+    bool askQuality(QWidget *parent, CardOutputOptions &options);
+    void readChoices();
+    void keepChoices() const;
 
     AppContext m_ctx;
     QString m_folder;
@@ -31,6 +37,12 @@ private:
     int m_dpi = kDefaultExportDpi;
     // The sheet's PDF: the paper of the user's country until they choose.
     Paper m_paper = m_ctx.paper;
+    bool m_choicesRead = false;
+    std::optional<CardStock> m_stock; // none: the card as the designer shows it
+    double m_bleedMm = kDefaultBleedMm; // offered for the print shop
+    bool m_printShop = true;
+    QSizeF m_customMm;                // the other size last typed
+    int m_quality = kJpegQuality;
 };
 
 } // namespace veltrano

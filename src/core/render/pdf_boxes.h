@@ -1,0 +1,26 @@
+#pragma once
+// What Qt's PDF writer leaves unsaid and a print shop reads: the colour space the numbers are in
+// (sRGB, as an output intent with its ICC profile) and, for the shop's file, where the sheet is
+// cut (TrimBox) and how far the print runs past it (BleedBox). The PDF is read and written again
+// by libqpdf; its drawing is not touched.
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace veltrano {
+
+// Boxes in millimetres from the page's top left (the page's own corner, whatever PDF counts from).
+// The page is drawn from the top left of a page at least as large; its MediaBox is cut to `pageMm`.
+struct PdfBoxes {
+    QSizeF pageMm;
+    QRectF trimMm;
+    QRectF bleedMm;
+};
+
+// The PDF with an sRGB output intent and, with `boxes`, the boxes on every page; empty with
+// `error` set (the library's words) when the bytes could not be read or written.
+QByteArray statePdfColourAndBoxes(const QByteArray &pdf, const std::optional<PdfBoxes> &boxes, QString *error = nullptr);
+
+} // namespace veltrano
