@@ -24,7 +24,8 @@ enum class CardChange : unsigned {
     Colours = 8,    // color
     Switches = 16,  // log_on, second_row_on, log_white
     Positions = 32, // top, left
-    Background = 64 // pictpath and the picture loaded from it
+    Background = 64, // pictpath and the picture loaded from it
+    Style = 128      // winver: the OS style the card's frame follows
 };
 Q_DECLARE_FLAGS(CardChanges, CardChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CardChanges)

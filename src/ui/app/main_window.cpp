@@ -232,7 +232,7 @@ void MainWindow::startUp()
     m_history.restart();
     if (m_p.winver < QStringLiteral("1") || m_p.winver > QStringLiteral("2")) {
         hide();
-        openSettingsDialog();
+        openSettingsDialog(true);
     } else {
         show();
     }
@@ -259,11 +259,19 @@ void MainWindow::openSettings()
     openSettingsDialog();
 }
 
-void MainWindow::openSettingsDialog()
+void MainWindow::openSettingsDialog(bool atStart)
 {
     auto *dlg = new SettingsDialog(m_ctx);
-    connect(dlg, &SettingsDialog::styleChosen, this, &MainWindow::setWinver);
-    connect(dlg, &SettingsDialog::closed, this, [this] {
+    // The card's frame follows the style, so it is saved with the card: clicks to and fro while
+    // the dialog is open are one step.
+    connect(dlg, &SettingsDialog::styleChosen, this, [this](const QString &style) {
+        m_history.change(tr("стиль оформления"), [&style](CardProject &p) { p.winver = style; }, QStringLiteral("winver"));
+    });
+    connect(dlg, &SettingsDialog::closed, this, [this, atStart] {
+        if (atStart)
+            m_history.restart();
+        else
+            m_history.closeStep();
         setEnabled(true);
         show();
     });
