@@ -141,7 +141,8 @@ private slots:
         QVERIFY2(summary.contains(QString::fromUtf8("Наклеек: 3 на листах: 2 (Avery L7160)")), qPrintable(summary));
         QVERIFY2(summary.contains(QString::fromUtf8("первая свободная наклейка — №2")), qPrintable(summary));
         BatchContactsModel *m = w->contacts();
-        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N")); // as the log says
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString::fromUtf8("\u2714"));
 
         // The next window has the same choices.
         w->close();
@@ -225,6 +226,7 @@ private slots:
         QCOMPARE(prog.prompts.fileRequests.size(), std::size_t(1));
         BatchContactsModel *m = w->contacts();
         QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString()); // nothing made
 
         prog.prompts.printToPdf = out;
         prog.prompts.files = {sent};
@@ -265,6 +267,7 @@ private slots:
         QVERIFY(!QFile::exists(sent));
         BatchContactsModel *m = w->contacts();
         QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString()); // nothing made
     }
 
     // Closing the window keeps the choices made so far; the main window closing takes the
