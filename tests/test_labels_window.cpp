@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(control<QLabel>(w, "sheet_info")->text().startsWith(QStringLiteral("Avery L7160")),
                  qPrintable(control<QLabel>(w, "sheet_info")->text()));
         auto *start = control<QSpinBox>(w, "start_label");
-        QCOMPARE(start->maximum(), 21);
+        QTRY_COMPARE(start->maximum(), 21);
         typeOver(start, QStringLiteral("20"));
         QCOMPARE(start->value(), 20);
         control<QRadioButton>(w, "per_call")->click();
@@ -179,7 +179,7 @@ private slots:
         typeOver(control(w, qPrintable(field)), value);
         auto *info = control<QLabel>(w, "sheet_info");
         QVERIFY2(info->text().contains(says), qPrintable(info->text()));
-        QCOMPARE(w->preview()->pageCount(), 0);
+        QTRY_COMPARE(w->preview()->pageCount(), 0);
         control<QPushButton>(w, "save_pdf")->click();
         QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
         QVERIFY2(prog.prompts.messages.front().text.contains(says), qPrintable(prog.prompts.messages.front().text));

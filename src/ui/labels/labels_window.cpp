@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -143,7 +144,12 @@ void LabelsWindow::buildControls(const AdifResult &log)
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &LabelsWindow::refresh);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LabelsWindow::refresh);
-    connect(m_sheet, &LabelSheetPicker::sheetChanged, this, &LabelsWindow::refresh);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("preview_refresh"));
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(300);
+    connect(m_refreshTimer, &QTimer::timeout, this, &LabelsWindow::refresh);
+    connect(m_sheet, &LabelSheetPicker::sheetChanged, this, &LabelsWindow::refreshSoon);
     connect(m_start, &QSpinBox::valueChanged, this, &LabelsWindow::refresh);
 }
 
@@ -267,13 +273,27 @@ LabelOptions LabelsWindow::options() const
     return o;
 }
 
+void LabelsWindow::refreshSoon() { m_refreshTimer->start(); }
+
+const QVector<LabelData> &LabelsWindow::currentLabels(const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    if (!m_made.valid || m_made.chosen != chosen || m_made.options != o) {
+        m_made.labels = makeLabels(m_model->log(), chosen, o);
+        m_made.chosen = chosen;
+        m_made.options = o;
+        m_made.valid = true;
+    }
+    return m_made.labels;
+}
+
 void LabelsWindow::refresh()
 {
+    m_refreshTimer->stop();
     QString problem;
     const std::optional<LabelSheet> sheet = m_sheet->sheet(&problem);
     const QVector<qsizetype> chosen = m_model->chosen();
     const LabelOptions o = options();
-    const QVector<LabelData> labels = makeLabels(m_model->log(), chosen, o);
+    const QVector<LabelData> &labels = currentLabels(chosen, o);
     if (sheet) {
         const QSignalBlocker quiet(m_start);
         m_start->setRange(1, sheet->labelCount());
@@ -293,6 +313,9 @@ void LabelsWindow::refresh()
 
 std::optional<LabelsWindow::Job> LabelsWindow::prepare()
 {
+    // A sheet typed a moment ago: the counts and the start label's bounds follow it first.
+    if (m_refreshTimer->isActive())
+        refresh();
     const auto tell = [this](const QString &text) {
         m_ctx.prompts->message(this, tr("Наклейки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
     };

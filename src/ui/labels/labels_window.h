@@ -26,6 +26,7 @@ class QPrinter;
 class QRadioButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace veltrano {
 
@@ -69,6 +70,11 @@ private:
     QWidget *buildOutput();
     void applyFilter();
     void refresh(); // the counts, the start label's bounds and the preview
+    // A sheet being typed: the preview follows once typing pauses, so a long log costs a key
+    // nothing more than a short one.
+    void refreshSoon();
+    // The labels of the checked contacts, made again only when those or the options changed.
+    const QVector<LabelData> &currentLabels(const QVector<qsizetype> &chosen, const LabelOptions &o);
     LabelOptions options() const;
     // The job, or none after telling the user why there is nothing to output.
     std::optional<Job> prepare();
@@ -109,6 +115,13 @@ private:
     QComboBox *m_via = nullptr;
     QLabel *m_summary = nullptr;
     QList<QWidget *> m_outputs;
+    QTimer *m_refreshTimer = nullptr;
+    struct MadeLabels {
+        QVector<qsizetype> chosen;
+        LabelOptions options;
+        QVector<LabelData> labels;
+        bool valid = false;
+    } m_made;
 };
 
 } // namespace veltrano
