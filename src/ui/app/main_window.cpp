@@ -121,7 +121,11 @@ void MainWindow::showElementStyle(int i)
     setCardFace(f, e.font_name, e.bold, e.italic);
     f.setPointSizeF(elementTable()[std::size_t(i)].editorPointSize);
     box->setFont(f);
-    setRoleColour(box, {QPalette::Text}, resolveColour(e.color));
+    // The text in the card's colour, on a background it stays legible on (white on the dark
+    // grey a white text gets, as over a dark photo).
+    const QColor colour = resolveColour(e.color);
+    setRoleColour(box, {QPalette::Text}, colour);
+    setRoleColour(box, {QPalette::Base}, legibleBackground(colour));
 }
 
 void MainWindow::showCardChange(CardChanges parts)
