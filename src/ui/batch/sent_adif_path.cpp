@@ -8,8 +8,6 @@
 namespace veltrano {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("SentAdifPath", text); }
-
 bool isTheLog(const QString &chosen, const QString &logPath)
 {
     const QFileInfo a(chosen), b(logPath);
@@ -22,12 +20,14 @@ bool isTheLog(const QString &chosen, const QString &logPath)
 QString askSentAdifPath(QWidget *parent, Prompts &prompts, const QString &logPath, const QString &windowTitle)
 {
     for (;;) {
-        const QString sent = prompts.saveFile(parent, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"),
+        const QString sent = prompts.saveFile(parent, {QCoreApplication::translate("SentAdifPath", "ADIF отправленных QSL"),
+                                                       QCoreApplication::translate("SentAdifPath", "Файл ADIF (*.adi)|*.adi"),
                                                        QStringLiteral("adi"), {}, 0, FileKind::Logs});
         if (sent.isEmpty() || !isTheLog(sent, logPath))
             return sent;
         prompts.message(parent, windowTitle,
-                        tr("Это файл самого лога. Отправленные QSL записываются в новый файл: выберите другое имя."),
+                        QCoreApplication::translate(
+                            "SentAdifPath", "Это файл самого лога. Отправленные QSL записываются в новый файл: выберите другое имя."),
                         MessageIcon::Information, MessageButtons::Ok);
     }
 }
