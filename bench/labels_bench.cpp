@@ -45,7 +45,8 @@ Timings measure(int contacts)
     SilentPrompts prompts;
     LabelsWindow w(log, QStringLiteral("bench.adi"), QStringLiteral("QQ1BEN"), AppContext{QStringLiteral("."), &prompts});
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::fprintf(stderr, "the window was not shown\n");
     auto *search = w.findChild<QLineEdit *>(QStringLiteral("sheet_search"));
     Timings t;
     std::vector<double> keys;
