@@ -438,6 +438,52 @@ private slots:
             ticks += qGray(img.pixel(px, below)) < 160 && qGray(img.pixel(px - 1, below)) >= 160;
         QVERIFY2(ticks >= 70, qPrintable(QString::number(ticks)));
     }
+
+    // The note beside the cross keeps clear of the vertical ruler's numbers (40, 50 and on) and
+    // its ticks, on papers of both kinds: every pixel the note adds lies right of them.
+    void calibrationNoteClearOfRuler_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<double>("pxPerMm");
+        QTest::newRow("A4 at 8 px/mm") << QSizeF(210, 297) << 8.0;
+        QTest::newRow("Letter at 4 px/mm") << QSizeF(215.9, 279.4) << 4.0;
+        QTest::newRow("A4 at 300 dpi") << QSizeF(210, 297) << 300 / 25.4;
+    }
+    void calibrationNoteClearOfRuler()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(double, pxPerMm);
+        const auto page = [&](const QStringList &note) {
+            QImage img((paper * pxPerMm).toSize(), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            paintCalibrationPage(p, QRectF(QPointF(), paper * pxPerMm), paper, {}, note);
+            return img;
+        };
+        const QImage bare = page({});
+        const QImage noted = page({QStringLiteral("Measure from the paper's left edge to the cross: WWWWWW"),
+                                   QStringLiteral("and from its top edge; 4444 0000 8888"), QStringLiteral("MMMM"),
+                                   QStringLiteral("Third line 40 50 60"), QStringLiteral("WWWW"), QStringLiteral("WWWW")});
+        // Below the cross and the top ruler's numbers all ink of the bare page is the vertical
+        // ruler's (line, ticks, numbers); the note's is what it adds.
+        int rulerRight = -1, noteLeft = bare.width(), noteRows = 0;
+        for (int y = int((kCalibrationCrossMm + 10) * pxPerMm); y < bare.height(); ++y) {
+            bool noteHere = false;
+            for (int x = 0; x < bare.width(); ++x) {
+                if (bare.pixel(x, y) != noted.pixel(x, y)) {
+                    noteLeft = std::min(noteLeft, x);
+                    noteHere = true;
+                }
+                if (qGray(bare.pixel(x, y)) < 200)
+                    rulerRight = std::max(rulerRight, x);
+            }
+            noteRows += noteHere;
+        }
+        QVERIFY2(noteRows > 0, "no note on the page");
+        QVERIFY2(rulerRight > int(kCalibrationCrossMm * pxPerMm), "no ruler numbers found");
+        QVERIFY2(noteLeft - rulerRight >= pxPerMm,
+                 qPrintable(QStringLiteral("note at %1 px, ruler to %2 px").arg(noteLeft).arg(rulerRight)));
+    }
 };
 
 QTEST_MAIN(TestBackSide)

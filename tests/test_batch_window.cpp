@@ -164,8 +164,10 @@ private slots:
         control<QComboBox>(w, "date_format")->setCurrentIndex(3);
         typeInto(control(w, "out_dir"), tmp.filePath("out"));
         QVERIFY(runAndWait(w));
+        // Made now, with no sent-ADIF written: marked as made, the log's QSL_SENT as it was.
         BatchContactsModel *m = w->contacts();
-        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString::fromUtf8("\u2714"));
         QPointer<BatchWindow> closed = w;
         w->close();
         QTRY_VERIFY(!closed);
@@ -229,7 +231,7 @@ private slots:
     }
 
     // A 1600 x 1200 screen at 200 % is 800 x 600 logical pixels: the window, its title bar and
-    // "Закрыть" fit it, the page scrolling instead. It opens no larger than its own screen. Its
+    // "Закрыть" fit it, the page scrolling and the buttons below it in view. It opens no larger than its own screen. Its
     // own texts are Russian, the mode filter's too.
     void windowFitsASmallScreen()
     {
@@ -244,8 +246,7 @@ private slots:
         QCOMPARE(w->size(), small);
         auto *close = control<QPushButton>(w, "close");
         auto *page = control<QScrollArea>(w, "page");
-        QVERIFY(close && page->widget()->isAncestorOf(close));
-        page->ensureWidgetVisible(close);
+        QVERIFY(close && !page->isAncestorOf(close));
         const QRect shown(close->mapTo(w, QPoint(0, 0)), close->size());
         QVERIFY2(w->rect().contains(shown), qPrintable(QStringLiteral("%1,%2").arg(shown.right()).arg(shown.bottom())));
         QStringList labels;
@@ -632,6 +633,78 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "run")->isEnabled());
     }
 
+    // A filter that hides the contact shown ("Не отправленные" on one sent) selects the first one
+    // listed, so the preview keeps showing a card; one it keeps stays selected.
+    void filterKeepsACardInPreview_data()
+    {
+        QTest::addColumn<int>("selected");   // the row selected before the filter
+        QTest::addColumn<QString>("after");  // the contact selected after it
+        QTest::newRow("sent one hidden") << 2 << "QQ2XYZ 05.01.24";
+        QTest::newRow("kept one stays") << 1 << "QQ3AB/P 10.01.24";
+        QTest::newRow("first stays") << 0 << "QQ2XYZ 05.01.24";
+    }
+    void filterKeepsACardInPreview()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, after);
+        QTemporaryDir tmp;
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, kLog);
+        control<QComboBox>(w, "date_format")->setCurrentIndex(int(DateForm::DdMmYy));
+        BatchContactsModel *m = w->contacts();
+        auto *list = control<QTableView>(w, "cards_list");
+        list->setCurrentIndex(m->index(selected, 0));
+        control<QCheckBox>(w, "not_sent")->click();
+        QCOMPARE(m->rowCount(), 5);
+        const int row = list->currentIndex().row();
+        QVERIFY(row >= 0);
+        QCOMPARE(shownContacts(m).value(row), after);
+        QVERIFY(!control<QLabel>(w, "card_preview")->pixmap().isNull());
+    }
+
+    // The log itself chosen as the sent-ADIF, by its own path or another name of it: the user is
+    // told and asked again, and the run goes on with the name chosen then; the log is untouched.
+    void logAsSentFileAsksAgain_data()
+    {
+        QTest::addColumn<QString>("asLog"); // the name the user first picks, in the log's folder
+        QTest::newRow("the log's path") << "log.adi";
+        QTest::newRow("through a link") << "link.adi";
+    }
+    void logAsSentFileAsksAgain()
+    {
+        QFETCH(QString, asLog);
+        QTemporaryDir tmp;
+        const QString log = tmp.filePath("log.adi");
+        QVERIFY(QFile::copy(kLog, log));
+        QVERIFY(QFile::link(log, tmp.filePath("link.adi")));
+        const QByteArray logBytes = readAll(log);
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, log);
+        control<QCheckBox>(w, "write_sent")->click();
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        const QString sent = tmp.filePath("sent.adi");
+        prog.prompts.files = {tmp.filePath(asLog), sent};
+        const std::size_t asked = prog.prompts.fileRequests.size();
+        QVERIFY(runAndWait(w));
+        QCOMPARE(prog.prompts.fileRequests.size(), asked + 2);
+        QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
+        QVERIFY(prog.prompts.messages[0].text.contains(QString::fromUtf8("самого лога")));
+        QCOMPARE(readAll(log), logBytes);
+        QCOMPARE(readAll(sent).count("<QSL_SENT:1>Y"), 6);
+        QVERIFY(control<QLabel>(w, "summary")->text().contains(QString::fromUtf8("Создано карточек: 6 из 6")));
+
+        // Cancelled when asked again: nothing is made (the cards there are replaced only on a run).
+        prog.prompts.files = {log, QString()};
+        const QDateTime stamp = QFileInfo(sent).lastModified();
+        control<QPushButton>(w, "run")->click();
+        QVERIFY(!w->running());
+        QVERIFY(prog.prompts.messages.back().text.contains(QString::fromUtf8("самого лога")));
+        QCOMPARE(QFileInfo(sent).lastModified(), stamp);
+        QCOMPARE(readAll(log), logBytes);
+    }
+
     // The summary says only what happened: a sent file that could not be written is said to be
     // not written, never "written to".
     void summaryTellsTheSentFileFailed()
@@ -648,10 +721,13 @@ private slots:
         QVERIFY2(summary.contains(QString::fromUtf8("Создано карточек: 6 из 6")), qPrintable(summary));
         QVERIFY2(summary.contains(QString::fromUtf8("не записан")), qPrintable(summary));
         QVERIFY2(!summary.contains(QString::fromUtf8("записаны в")), qPrintable(summary));
-        // The list shows the contacts just carded as sent.
+        // The list marks the contacts just carded; their QSL_SENT is the log's.
         BatchContactsModel *m = w->contacts();
-        for (int row = 0; row < m->rowCount(); ++row)
-            QCOMPARE(m->data(m->index(row, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        const QStringList logSays = {"N", "", "Y", "R", "", ""};
+        for (int row = 0; row < m->rowCount(); ++row) {
+            QCOMPARE(m->data(m->index(row, 7), Qt::DisplayRole).toString(), QString::fromUtf8("\u2714"));
+            QCOMPARE(m->data(m->index(row, 6), Qt::DisplayRole).toString(), logSays.value(row));
+        }
     }
 
     void commandLineErrors_data()

@@ -99,6 +99,9 @@ private slots:
     void exitAsksAndCancelKeepsRunning();
     void recentProjectsAcrossTwoStarts();
     void foldersRememberedPerKind();
+    void recentProjectSetsOpenFolder();
+    void printDialogOpensOnUsersPaper_data();
+    void printDialogOpensOnUsersPaper();
     void pictureDialogOffersPng();
     void printDialogPrintsOnPdfPrinter();
     void sheetPdfOnPaper_data();
@@ -304,6 +307,62 @@ void DesktopTest::foldersRememberedPerKind()
     QVERIFY(QDir(home.filePath(QStringLiteral("logs"))).removeRecursively());
     second.trigger("im_adif");
     QCOMPARE(second.fake.fileRequests.back().request.directory, documents);
+}
+
+// A project opened from the recent list is where Open starts next, as one opened through it.
+void DesktopTest::recentProjectSetsOpenFolder()
+{
+    QTemporaryDir home;
+    const QString settings = home.filePath(QStringLiteral("Veltrano.conf"));
+    for (const char *d : {"program", "Documents", "cards", "old"})
+        QDir(home.path()).mkdir(QString::fromLatin1(d));
+    const QString card = home.filePath(QStringLiteral("old/card.qso"));
+    Program maker;
+    QVERIFY(maker.w().saveProjectTo(card));
+    {
+        Start first(home.filePath(QStringLiteral("program")), settings, home.filePath(QStringLiteral("Documents")));
+        first.fake.files = {card};
+        first.trigger("open_data");
+        first.fake.files = {home.filePath(QStringLiteral("cards/other.qso"))};
+        first.trigger("save_data"); // the dialogs' folder is now "cards"
+    }
+    Start second(home.filePath(QStringLiteral("program")), settings, home.filePath(QStringLiteral("Documents")));
+    emit second.window->findChild<QMenu *>(QStringLiteral("recent_projects"))->aboutToShow();
+    second.window->findChild<QAction *>(QStringLiteral("recent_projects(1)"))->trigger();
+    QTRY_COMPARE(second.window->recentProjects().first(), card);
+    second.fake.files = {QString()};
+    second.trigger("open_data");
+    QCOMPARE(second.fake.fileRequests.back().request.directory, home.filePath(QStringLiteral("old")));
+}
+
+// Ctrl+P opens the print dialog on the user's paper (from the locale), whatever the printer's
+// own default, and the job bears the project's name.
+void DesktopTest::printDialogOpensOnUsersPaper_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("A4") << int(Paper::A4) << int(QPageSize::A4);
+    QTest::newRow("Letter") << int(Paper::Letter) << int(QPageSize::Letter);
+}
+void DesktopTest::printDialogOpensOnUsersPaper()
+{
+    QFETCH(int, paper);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("opt.opt")), "1\r\n");
+    FakePrompts prompts;
+    AppContext ctx{dir.path(), &prompts};
+    ctx.paper = Paper(paper);
+    MainWindow w(ctx);
+    w.startUp();
+    pressKeys(w, QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(prompts.printDialogs, 1);
+    QCOMPARE(int(prompts.printOffered[0].id()), expected);
+    QCOMPARE(prompts.printDocNames[0], u8("Новый"));
+    const QString project = dir.filePath(QStringLiteral("Field Day 2024.qso"));
+    QVERIFY(w.saveProjectTo(project));
+    pressKeys(w, QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(prompts.printDocNames[1], QStringLiteral("Field Day 2024"));
 }
 
 void DesktopTest::pictureDialogOffersPng()

@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(control<QLabel>(w, "sheet_info")->text().startsWith(QStringLiteral("Avery L7160")),
                  qPrintable(control<QLabel>(w, "sheet_info")->text()));
         auto *start = control<QSpinBox>(w, "start_label");
-        QCOMPARE(start->maximum(), 21);
+        QTRY_COMPARE(start->maximum(), 21);
         typeOver(start, QStringLiteral("20"));
         QCOMPARE(start->value(), 20);
         control<QRadioButton>(w, "per_call")->click();
@@ -141,7 +141,8 @@ private slots:
         QVERIFY2(summary.contains(QString::fromUtf8("Наклеек: 3 на листах: 2 (Avery L7160)")), qPrintable(summary));
         QVERIFY2(summary.contains(QString::fromUtf8("первая свободная наклейка — №2")), qPrintable(summary));
         BatchContactsModel *m = w->contacts();
-        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("Y"));
+        QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N")); // as the log says
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString::fromUtf8("\u2714"));
 
         // The next window has the same choices.
         w->close();
@@ -178,7 +179,7 @@ private slots:
         typeOver(control(w, qPrintable(field)), value);
         auto *info = control<QLabel>(w, "sheet_info");
         QVERIFY2(info->text().contains(says), qPrintable(info->text()));
-        QCOMPARE(w->preview()->pageCount(), 0);
+        QTRY_COMPARE(w->preview()->pageCount(), 0);
         control<QPushButton>(w, "save_pdf")->click();
         QCOMPARE(prog.prompts.messages.size(), std::size_t(1));
         QVERIFY2(prog.prompts.messages.front().text.contains(says), qPrintable(prog.prompts.messages.front().text));
@@ -225,6 +226,7 @@ private slots:
         QCOMPARE(prog.prompts.fileRequests.size(), std::size_t(1));
         BatchContactsModel *m = w->contacts();
         QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString()); // nothing made
 
         prog.prompts.printToPdf = out;
         prog.prompts.files = {sent};
@@ -265,6 +267,7 @@ private slots:
         QVERIFY(!QFile::exists(sent));
         BatchContactsModel *m = w->contacts();
         QCOMPARE(m->data(m->index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("N"));
+        QCOMPARE(m->data(m->index(0, 7), Qt::DisplayRole).toString(), QString()); // nothing made
     }
 
     // Closing the window keeps the choices made so far; the main window closing takes the

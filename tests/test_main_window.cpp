@@ -3,6 +3,8 @@
 #include "ui/app/switch_box.h"
 #include "test_support.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -46,6 +48,8 @@ private slots:
     void switchSetToSameValueRunsNothing();
     void greyedValueComesOnlyFromCode();
     void logWhiteColoursItsCaption();
+    void editorTextStaysLegible_data();
+    void editorTextStaysLegible();
     void textCommands_data();
     void textCommands();
     void typedTextReachesModel();
@@ -291,6 +295,59 @@ void MainWindowTest::greyedValueComesOnlyFromCode()
     QCOMPARE(prog.p().log_on, 0);
     check3->click();
     QCOMPARE(prog.p().log_on, 1);
+}
+
+// A text in the card's colour stays legible in the data editor: its box shows the text in that
+// very colour, on a background with a contrast of at least 3:1 (WCAG), white where that is enough.
+namespace {
+double wcagLuminance(QColor c)
+{
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double wcagContrast(QColor a, QColor b)
+{
+    const double x = wcagLuminance(a), y = wcagLuminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+} // namespace
+
+void MainWindowTest::editorTextStaysLegible_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("onWhite");
+    QTest::newRow("white") << QColor(255, 255, 255) << false;
+    QTest::newRow("light yellow") << QColor(255, 255, 153) << false;
+    QTest::newRow("yellow") << QColor(255, 255, 0) << false;
+    QTest::newRow("light grey") << QColor(0xc0, 0xc0, 0xc0) << false;
+    QTest::newRow("mid grey, 3.9:1 on white") << QColor(0x80, 0x80, 0x80) << true;
+    QTest::newRow("red") << QColor(255, 0, 0) << true;
+    QTest::newRow("black") << QColor(0, 0, 0) << true;
+}
+
+void MainWindowTest::editorTextStaysLegible()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, onWhite);
+    Program prog;
+    prog.w().show();
+    QLineEdit *box = prog.box("Text1");
+    box->setText(QStringLiteral("WWWWW"));
+    box->setFocus();
+    prog.prompts.colours = {colour};
+    trigger(prog, "color");
+    QCOMPARE(prog.p().element(ElementId::Callsign).color, colourValueFromRgb(colour));
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The background beside the centred text, and the text's own pixels in its colour.
+    const QColor ground = shot.pixelColor(6, shot.height() / 2);
+    QCOMPARE(ground == QColor(Qt::white), onWhite);
+    QVERIFY2(wcagContrast(ground, colour) >= 3.0,
+             qPrintable(QStringLiteral("%1 on %2: %3").arg(colour.name(), ground.name()).arg(wcagContrast(ground, colour))));
+    int inColour = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            inColour += shot.pixelColor(x, y) == colour;
+    QVERIFY2(inColour > 20, qPrintable(QStringLiteral("%1 pixels in %2").arg(inColour).arg(colour.name())));
 }
 
 void MainWindowTest::logWhiteColoursItsCaption()

@@ -60,6 +60,7 @@ public:
     std::optional<QPageSize> printPaper; // the paper chosen in the dialog; none: the printer's own
     std::vector<PrintRequest> printRequests; // what each print dialog was opened with
     std::vector<QPageSize> printOffered;     // the paper each opened on
+    QStringList printDocNames;               // the job's name each opened with
     bool printAsOffered = false;             // OK on the printer the dialog opened on (a real queue)
     std::pair<int, int> printRange{0, 0};    // the sheets chosen (first, last); 0: all
 
@@ -68,6 +69,7 @@ public:
         ++printDialogs;
         printRequests.push_back(request);
         printOffered.push_back(printer.pageLayout().pageSize());
+        printDocNames << printer.docName();
         if (printRange.first > 0) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(printRange.first, printRange.second);

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace veltrano;
 using namespace veltrano::test;
@@ -43,6 +45,8 @@ private slots:
     void askedBeforeCardIsReplaced();
     void cardAsSavedAsksNothing_data();
     void cardAsSavedAsksNothing();
+    void styleChangeIsAStep_data();
+    void styleChangeIsAStep();
 };
 
 void UnsavedCardTest::askedBeforeCardIsReplaced_data()
@@ -161,6 +165,55 @@ void UnsavedCardTest::cardAsSavedAsksNothing()
         QTest::keyClick(prog.w().focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     }
     prog.prompts.answers = {Answer::Cancel};
+    QVERIFY(prog.w().close());
+    QVERIFY(prog.prompts.questions.empty());
+}
+
+// The OS style chosen in "Настройка" changes the card's frame: a step that Ctrl+Z takes back, and
+// a change that New, Open and closing ask about. The first start's answer is where the card
+// begins, so it asks nothing.
+void UnsavedCardTest::styleChangeIsAStep_data()
+{
+    QTest::addColumn<QByteArray>("opt");     // the stored style; "0": none, the first start's question
+    QTest::addColumn<QString>("clicks");     // options clicked in the dialog, in order
+    QTest::addColumn<QString>("winver");     // the card's style afterwards
+    QTest::addColumn<bool>("asks");          // closing asks whether to save
+    QTest::newRow("1 to 2") << QByteArray("1\r\n") << "2" << "2" << true;
+    QTest::newRow("2, opened on 1, back to 2") << QByteArray("2\r\n") << "12" << "2" << false;
+    QTest::newRow("1 to 2 and back to 1") << QByteArray("1\r\n") << "21" << "1" << false;
+    QTest::newRow("first start, 2") << QByteArray("0\r\n") << "2" << "2" << false;
+}
+
+void UnsavedCardTest::styleChangeIsAStep()
+{
+    QFETCH(QByteArray, opt);
+    QFETCH(QString, clicks);
+    QFETCH(QString, winver);
+    QFETCH(bool, asks);
+    Program prog(opt);
+    const QString before = prog.p().winver;
+    if (opt != "0\r\n")
+        trigger(prog, "opt");
+    QWidget *form4 = topLevel("Form4");
+    QVERIFY(form4 && form4->isVisible());
+    for (QChar c : clicks)
+        form4->findChild<QRadioButton *>(QStringLiteral("Option") + c)->click();
+    form4->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(prog.p().winver, winver);
+    QCOMPARE(prog.box("Text37")->text(), winver);
+    QCOMPARE(!prog.w().history().isClean(), asks);
+    if (asks) {
+        QCOMPARE(prog.w().history().count(), 1); // the clicks to and fro are one step
+        QVERIFY(prog.w().history().undoText().contains(u8("стиль оформления")));
+        prog.prompts.answers = {Answer::Cancel};
+        trigger(prog, "new_data");
+        QCOMPARE(prog.prompts.questions.size(), std::size_t(1));
+        QCOMPARE(prog.p().winver, winver); // cancelled: the card stays
+        prog.w().history().undo();
+        QCOMPARE(prog.p().winver, before);
+        QCOMPARE(prog.box("Text37")->text(), before);
+        prog.prompts.questions.clear();
+    }
     QVERIFY(prog.w().close());
     QVERIFY(prog.prompts.questions.empty());
 }

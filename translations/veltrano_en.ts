@@ -1780,6 +1780,21 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SentAdifPath</name>
+    <message>
+        <source>ADIF отправленных QSL</source>
+        <translation>ADIF of the sent QSLs</translation>
+    </message>
+    <message>
+        <source>Файл ADIF (*.adi)|*.adi</source>
+        <translation>ADIF file (*.adi)|*.adi</translation>
+    </message>
+    <message>
+        <source>Это файл самого лога. Отправленные QSL записываются в новый файл: выберите другое имя.</source>
+        <translation>This is the log file itself. The sent QSLs are written to a new file: choose another name.</translation>
+    </message>
+</context>
+<context>
     <name>SheetPrinter</name>
     <message>
         <source>Принтер не принял задание.</source>
@@ -1973,6 +1988,10 @@ Replace it?</translation>
         <source>Вид связи</source>
         <translation>Mode</translation>
     </message>
+    <message>
+        <source>Сделано сейчас</source>
+        <translation>Made now</translation>
+    </message>
 </context>
 <context>
     <name>veltrano::BatchWindow</name>
@@ -2115,18 +2134,6 @@ Replace it?</translation>
     <message>
         <source>на принтере %1</source>
         <translation>on the printer %1</translation>
-    </message>
-    <message>
-        <source>ADIF отправленных QSL</source>
-        <translation>ADIF of the sent QSLs</translation>
-    </message>
-    <message>
-        <source>Файл ADIF (*.adi)|*.adi</source>
-        <translation>ADIF file (*.adi)|*.adi</translation>
-    </message>
-    <message>
-        <source>Это файл самого лога. Отправленные QSL записываются в новый файл.</source>
-        <translation>This is the log file itself. The sent QSLs are written to a new file.</translation>
     </message>
     <message>
         <source>Создаётся карточек: %1…</source>
@@ -2651,18 +2658,6 @@ Replace it?</translation>
         <translation>No QSO is checked.</translation>
     </message>
     <message>
-        <source>ADIF отправленных QSL</source>
-        <translation>ADIF of the sent QSLs</translation>
-    </message>
-    <message>
-        <source>Файл ADIF (*.adi)|*.adi</source>
-        <translation>ADIF file (*.adi)|*.adi</translation>
-    </message>
-    <message>
-        <source>Это файл самого лога. Отправленные QSL записываются в новый файл.</source>
-        <translation>This is the log file itself. The sent QSLs are written to a new file.</translation>
-    </message>
-    <message>
         <source>Наклейки в PDF</source>
         <translation>Labels to PDF</translation>
     </message>
@@ -3050,6 +3045,10 @@ Save the project?</translation>
     <message>
         <source>Сохранить пропорции рисунка и обрезать лишнее поровну с краёв</source>
         <translation>Keep the picture&apos;s proportions and crop the excess evenly from its edges</translation>
+    </message>
+    <message>
+        <source>стиль оформления</source>
+        <translation>window style</translation>
     </message>
 </context>
 <context>

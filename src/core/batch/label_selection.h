@@ -23,6 +23,7 @@ struct LabelOptions {
     DateForm dateForm = DateForm::DdMmYy;
     QString ownCall;
     QString face = QStringLiteral("Liberation Sans");
+    bool operator==(const LabelOptions &) const = default;
 };
 
 // The labels for the chosen contacts (indices into the log, in log order). Per call, the contacts

@@ -28,7 +28,8 @@ int fieldCount(CardChange part)
     switch (part) {
     case CardChange::Texts: return kElementTextCount + kLogTextCount;
     case CardChange::Switches: return kSwitchCount;
-    case CardChange::Background: return 1;
+    case CardChange::Background:
+    case CardChange::Style: return 1;
     default: return kElementCount;
     }
 }
@@ -47,6 +48,7 @@ bool same(const CardProject &a, const CardProject &b, CardField f)
     case CardChange::Background:
         // Pixels are compared only when the two are not one shared picture (a picture just read).
         return a.pictpath == b.pictpath && a.picture_fit == b.picture_fit && a.background == b.background;
+    case CardChange::Style: return a.winver == b.winver;
     }
     return true;
 }
@@ -74,11 +76,13 @@ void copy(CardProject &to, const CardProject &from, CardField f)
         to.background = from.background;
         to.picture_fit = from.picture_fit;
         break;
+    case CardChange::Style: to.winver = from.winver; break;
     }
 }
 
 constexpr CardChange kParts[] = {CardChange::Texts,    CardChange::Sizes,     CardChange::Fonts,     CardChange::Colours,
-                               CardChange::Switches, CardChange::Positions, CardChange::Background};
+                               CardChange::Switches, CardChange::Positions, CardChange::Background,
+                               CardChange::Style};
 } // namespace
 
 std::vector<CardField> changedFields(const CardProject &a, const CardProject &b)

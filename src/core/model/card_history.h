@@ -24,7 +24,8 @@ enum class CardChange : unsigned {
     Colours = 8,    // color
     Switches = 16,  // log_on, second_row_on, log_white
     Positions = 32, // top, left
-    Background = 64 // pictpath, the picture loaded from it and how it covers the card
+    Background = 64, // pictpath, the picture loaded from it and how it covers the card
+    Style = 128      // winver: the OS style the card's frame follows
 };
 Q_DECLARE_FLAGS(CardChanges, CardChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CardChanges)

@@ -1,5 +1,8 @@
 #include "core/model/colour_value.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <array>
 
 namespace veltrano {
@@ -56,6 +59,35 @@ QColor resolveColour(ColourValue v)
 ColourValue colourValueFromRgb(const QColor &c)
 {
     return ColourValue(c.red()) | (ColourValue(c.green()) << 8) | (ColourValue(c.blue()) << 16);
+}
+
+namespace {
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleBackground(const QColor &text)
+{
+    constexpr double kLegible = 3.0;
+    const QColor white(Qt::white);
+    if (contrastRatio(text, white) >= kLegible)
+        return white;
+    // Below 3:1 on white a colour's luminance is above 0.3, which gives at least 4:1 on this.
+    return QColor(0x30, 0x30, 0x30);
 }
 
 } // namespace veltrano

@@ -26,4 +26,11 @@ QColor resolveColour(ColourValue v);
 // A dialog's colour back into a card colour value (RGB, red in the lowest byte).
 ColourValue colourValueFromRgb(const QColor &c);
 
+// The contrast ratio of two colours as WCAG defines it, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+// What a text of colour `text` is shown on where it must stay legible while keeping its colour
+// (the data editor's boxes): white, or a dark grey where white gives less than 3:1 (white or
+// light yellow texts, as used over a dark photo).
+QColor legibleBackground(const QColor &text);
+
 } // namespace veltrano

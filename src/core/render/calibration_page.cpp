@@ -2,6 +2,7 @@
 
 #include "core/render/face_resolver.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -73,11 +74,17 @@ void paintCalibrationPage(QPainter &painter, const QRectF &target, QSizeF paperM
     painter.drawText(QRectF(c + QPointF(-9.5, -7.5), QSizeF(9, 4)), int(Qt::AlignLeft | Qt::AlignTop),
                      QString::number(kCalibrationCrossMm, 'g', 3));
 
+    // The note starts right of the vertical ruler's widest number (the paper's length in
+    // millimetres has three digits), so it never runs over them, whatever the face's widths.
+    painter.setFont(fontOfHeight(painter, kLabelMm * 1.4));
+    const double numbersEnd = kCalibrationCrossMm + 4.8
+                              + QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(QStringLiteral("888"));
+    const double left = std::max(kCalibrationCrossMm + 8, numbersEnd + 3);
     painter.setFont(fontOfHeight(painter, kNoteMm * 1.4));
     const double lineMm = kNoteMm * 1.9;
     double y = kCalibrationCrossMm + 12;
     for (const QString &line : note) {
-        painter.drawText(QRectF(kCalibrationCrossMm + 8, y, std::max(10.0, paperMm.width() - kCalibrationCrossMm - 18), lineMm),
+        painter.drawText(QRectF(left, y, std::max(10.0, paperMm.width() - left - 10), lineMm),
                          int(Qt::AlignLeft | Qt::AlignTop), line);
         y += lineMm;
     }

@@ -27,6 +27,7 @@ public:
     std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     QString folder(QWidget *parent, const QString &title, const QString &start) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintRequest &request = {}) override;
+    void fileChosen(FileKind kind, const QString &path) override { remember(kind, path); }
 
     // The folder remembered for a kind, empty before any.
     QString lastFolder(FileKind kind) const;

@@ -121,7 +121,11 @@ void MainWindow::showElementStyle(int i)
     setCardFace(f, e.font_name, e.bold, e.italic);
     f.setPointSizeF(elementTable()[std::size_t(i)].editorPointSize);
     box->setFont(f);
-    setRoleColour(box, {QPalette::Text}, resolveColour(e.color));
+    // The text in the card's colour, on a background it stays legible on (white on the dark
+    // grey a white text gets, as over a dark photo).
+    const QColor colour = resolveColour(e.color);
+    setRoleColour(box, {QPalette::Text}, colour);
+    setRoleColour(box, {QPalette::Base}, legibleBackground(colour));
 }
 
 void MainWindow::showCardChange(CardChanges parts)
@@ -232,7 +236,7 @@ void MainWindow::startUp()
     m_history.restart();
     if (m_p.winver < QStringLiteral("1") || m_p.winver > QStringLiteral("2")) {
         hide();
-        openSettingsDialog();
+        openSettingsDialog(true);
     } else {
         show();
     }
@@ -259,11 +263,19 @@ void MainWindow::openSettings()
     openSettingsDialog();
 }
 
-void MainWindow::openSettingsDialog()
+void MainWindow::openSettingsDialog(bool atStart)
 {
     auto *dlg = new SettingsDialog(m_ctx, m_p.winver);
-    connect(dlg, &SettingsDialog::styleChosen, this, &MainWindow::setWinver);
-    connect(dlg, &SettingsDialog::closed, this, [this] {
+    // The card's frame follows the style, so it is saved with the card: clicks to and fro while
+    // the dialog is open are one step.
+    connect(dlg, &SettingsDialog::styleChosen, this, [this](const QString &style) {
+        m_history.change(tr("стиль оформления"), [&style](CardProject &p) { p.winver = style; }, QStringLiteral("winver"));
+    });
+    connect(dlg, &SettingsDialog::closed, this, [this, atStart] {
+        if (atStart)
+            m_history.restart();
+        else
+            m_history.closeStep();
         setEnabled(true);
         show();
     });

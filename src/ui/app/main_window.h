@@ -148,7 +148,9 @@ private:
     void secondRowHandler();
     void logWhiteHandler();
     void setProjectCaption(const QString &fileName);
-    void openSettingsDialog();
+    // `atStart`: the first start's question, whose answer is part of the card the program starts
+    // with; afterwards a changed style is a step of the card's history, like any other change.
+    void openSettingsDialog(bool atStart = false);
     void rememberRecent(const QString &path);
     void forgetRecent(const QString &path);
     void storeRecent();

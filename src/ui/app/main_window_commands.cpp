@@ -148,6 +148,8 @@ bool MainWindow::openProject(const QString &path)
     setProjectCaption(QFileInfo(path).fileName());
     m_projectPath = path;
     rememberRecent(path);
+    // However it was chosen (the recent list, the command line), Open starts in its folder next.
+    m_ctx.prompts->fileChosen(FileKind::Projects, path);
     // Another card: what was done to the one before cannot be taken back into it. It is as
     // its file has it, so clean.
     m_history.restart();

@@ -2,6 +2,7 @@
 // last used, printing through the print dialog, and the end of the program.
 #include "ui/app/main_window.h"
 
+#include "core/render/page.h"
 #include "ui/app/switch_box.h"
 #include "ui/output/sheet_printer.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
 
@@ -70,7 +72,11 @@ void MainWindow::print_dialog()
 {
     const PrintedSheet sheet{composedCard(), cardsPerSheet()};
     QPrinter printer(QPrinter::HighResolution);
+    // The user's paper, not whatever the printer's driver names as its default.
+    printer.setPageSize(pageSizeOf(m_ctx.paper));
     printer.setPageOrientation(QPageLayout::Landscape);
+    // The print queue shows the job by the project's name.
+    printer.setDocName(m_projectPath.isEmpty() ? tr("Новый") : QFileInfo(m_projectPath).completeBaseName());
     if (!m_ctx.prompts->setUpPrinter(this, printer))
         return;
     // The orientation and paper are the user's choice in the dialog.

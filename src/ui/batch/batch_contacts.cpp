@@ -15,8 +15,10 @@ const char *const kHeadings[] = {QT_TRANSLATE_NOOP("veltrano::BatchContactsModel
                                  QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Диапазон"),
                                  QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Вид связи"),
                                  "RST",
-                                 "QSL"};
-constexpr int kColumns = 7;
+                                 "QSL",
+                                 QT_TRANSLATE_NOOP("veltrano::BatchContactsModel", "Сделано сейчас")};
+constexpr int kColumns = 8;
+constexpr int kQslColumn = 6, kMadeColumn = 7;
 } // namespace
 
 BatchContactsModel::BatchContactsModel(QsoList log, QObject *parent)
@@ -35,15 +37,16 @@ QVariant BatchContactsModel::data(const QModelIndex &index, int role) const
     const qsizetype i = m_shown[index.row()];
     if (role == Qt::CheckStateRole && index.column() == 0)
         return m_checked[std::size_t(i)] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && index.column() == kMadeColumn)
+        return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
     constexpr qsizetype kCell = 64; // a cell never lays out a huge field whole
     const int column = index.column();
-    if (column == 6) {
-        if (!m_sentNow.empty() && m_sentNow[std::size_t(i)])
-            return QStringLiteral("Y");
+    if (column == kQslColumn)
         return m_log.field(i, QsoField::QslSent, kCell);
-    }
+    if (column == kMadeColumn)
+        return !m_madeNow.empty() && m_madeNow[std::size_t(i)] ? QStringLiteral("\u2714") : QString();
     // The list shows the contact as the cards print it.
     const Contact c = contactOf(m_log, i, m_dateForm, kCell);
     switch (column) {
@@ -90,16 +93,16 @@ QVector<qsizetype> BatchContactsModel::shownAt(int row) const
     return {m_shown[row]};
 }
 
-void BatchContactsModel::markSent(const QVector<qsizetype> &contacts)
+void BatchContactsModel::markMade(const QVector<qsizetype> &contacts)
 {
     if (contacts.isEmpty())
         return;
-    if (m_sentNow.empty())
-        m_sentNow.assign(std::size_t(m_log.size()), 0);
+    if (m_madeNow.empty())
+        m_madeNow.assign(std::size_t(m_log.size()), 0);
     for (qsizetype i : contacts)
-        m_sentNow[std::size_t(i)] = 1;
+        m_madeNow[std::size_t(i)] = 1;
     if (rowCount() > 0)
-        emit dataChanged(index(0, 6), index(rowCount() - 1, 6), {Qt::DisplayRole});
+        emit dataChanged(index(0, kMadeColumn), index(rowCount() - 1, kMadeColumn), {Qt::DisplayRole});
 }
 
 void BatchContactsModel::setDateForm(DateForm form)

@@ -33,8 +33,11 @@ public:
     int checkedShown() const;
     // The log index of a shown row (one element), or none.
     QVector<qsizetype> shownAt(int row) const;
-    // The contacts just carded show as sent (the log file itself is never written).
-    void markSent(const QVector<qsizetype> &contacts);
+    // The row that shows a log index, or -1 where the filter hides it.
+    int rowOf(qsizetype contact) const { return int(m_shown.indexOf(contact)); }
+    // The contacts whose cards or labels were just made get a mark of their own; the QSL column
+    // keeps saying what the log says, since the log file itself is never written.
+    void markMade(const QVector<qsizetype> &contacts);
     // Bands and modes the log holds, for the filter lists.
     QStringList bands() const;
     QStringList modes() const;
@@ -45,7 +48,7 @@ signals:
 private:
     QsoList m_log;
     std::vector<char> m_checked;
-    std::vector<char> m_sentNow;
+    std::vector<char> m_madeNow;
     DateForm m_dateForm = DateForm::DdMmYy;
     QVector<qsizetype> m_shown;
 };

@@ -1,5 +1,6 @@
 #include "ui/batch/batch_window.h"
 
+#include "ui/batch/sent_adif_path.h"
 #include "ui/output/sheet_printer.h"
 #include "ui/batch/print_sheets.h"
 #include "ui/common/window_helpers.h"
@@ -41,7 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -66,9 +67,14 @@ BatchWindow::BatchWindow(const AdifResult &log, QString logPath, DesignSource de
     setWindowTitle(tr("Карточки по логу — ") + QFileInfo(m_logPath).fileName());
     m_model = new BatchContactsModel(log.records, this);
     buildControls(log);
-    // As wide as its controls need, and no larger than the screen: it scrolls on a small one.
-    const QSize content = m_content->minimumSizeHint() + QSize(2, 2);
-    resize(sizeWithinScreen(this, QSize(std::max(760, content.width()), std::max(620, content.height()))));
+    // All of it in view where the screen has room (no scroll bars), and no larger than the
+    // screen: the page scrolls on a small one, the buttons below it stay.
+    QSize wanted = m_content->sizeHint();
+    wanted.rheight() += layout()->itemAt(1)->sizeHint().height();
+    const QSize fits = sizeWithinScreen(this, wanted);
+    if (fits.height() < wanted.height()) // the page's scroll bar takes from its width
+        wanted.rwidth() += m_page->verticalScrollBar()->sizeHint().width();
+    resize(sizeWithinScreen(this, wanted));
 }
 
 BatchWindow::~BatchWindow()
@@ -84,25 +90,30 @@ BatchWindow::~BatchWindow()
 
 void BatchWindow::buildControls(const AdifResult &log)
 {
-    // Everything lies on a scrolled page, so the window fits a small screen (800 x 600 logical
-    // pixels at 200 %) with its title bar, its buttons and "Закрыть" in reach.
+    // The choices lie on a scrolled page, so the window fits a small screen (800 x 600 logical
+    // pixels at 200 %); the buttons, the progress and the summary stay in view below it.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     m_page = named(new QScrollArea, "page");
     m_page->setWidgetResizable(true);
     m_page->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget;
     m_page->setWidget(m_content);
-    outer->addWidget(m_page);
+    outer->addWidget(m_page, 1);
     auto *top = new QVBoxLayout(m_content);
+    auto *actions = new QVBoxLayout;
+    actions->setContentsMargins(top->contentsMargins().left(), 0, top->contentsMargins().right(),
+                                top->contentsMargins().bottom());
+    outer->addLayout(actions);
 
     m_filters = new ContactFilterBar(m_model->bands(), m_model->modes());
     top->addWidget(m_filters);
 
     m_list = newContactsTable(m_model, "cards_list");
-    const int widths[] = {120, 80, 60, 130, 60, 50, 40};
+    const int widths[] = {120, 80, 60, 130, 60, 50, 40, 40};
     // No narrower than the heading, in whichever language it is.
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < 8; ++c)
         m_list->setColumnWidth(c, std::max(widths[c], m_list->horizontalHeader()->sectionSizeHint(c)));
     // The selected contact's card, as it will be made, beside the list.
     m_preview = named(new QLabel, "card_preview");
@@ -223,14 +234,14 @@ void BatchWindow::buildControls(const AdifResult &log)
     bottom->addWidget(m_run);
     bottom->addWidget(m_cancel);
     bottom->addWidget(close);
-    top->addLayout(bottom);
+    actions->addLayout(bottom);
     m_summary = named(new QLabel, "summary");
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for a run's summary from the start, so the window opens tall enough to show it.
-    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 4);
+    // Room for a short summary from the start; a longer one takes from the page above.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 2);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    top->addWidget(m_summary);
+    actions->addWidget(m_summary);
 
     m_settings = {m_filters, m_list, all, none, cards, out, m_run, close};
     connect(m_writeSent, &QCheckBox::toggled, m_via, &QWidget::setEnabled);
@@ -341,7 +352,15 @@ void BatchWindow::saveChoices() const
     s.setValue(QStringLiteral("via"), m_via->currentData().toString());
 }
 
-void BatchWindow::applyFilter() { m_model->setFilter(m_filters->filter()); }
+void BatchWindow::applyFilter()
+{
+    const QVector<qsizetype> was = m_model->shownAt(m_list->currentIndex().row());
+    m_model->setFilter(m_filters->filter());
+    // The contact shown stays where the filter keeps it; otherwise the first one listed, so the
+    // preview shows a card whenever the list has one.
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(was.isEmpty() ? 0 : std::max(0, m_model->rowOf(was[0])), 0));
+}
 
 void BatchWindow::showCounts()
 {
@@ -514,14 +533,9 @@ void BatchWindow::run()
     saveChoices();
     m_sentPath.clear();
     if (m_writeSent->isChecked()) {
-        const QString sent = ask.saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}, 0, FileKind::Logs});
+        const QString sent = askSentAdifPath(this, ask, m_logPath, tr("Карточки по логу"));
         if (sent.isEmpty())
             return;
-        if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()
-            || (QFileInfo::exists(sent) && QFileInfo(sent).canonicalFilePath() == QFileInfo(m_logPath).canonicalFilePath())) {
-            tell(tr("Это файл самого лога. Отправленные QSL записываются в новый файл."));
-            return;
-        }
         m_sentPath = sent;
     }
 
@@ -584,7 +598,7 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
                        const QStringList &warnings, const QStringList &packets)
 {
     setRunning(false);
-    m_model->markSent(r.carded);
+    m_model->markMade(r.carded);
     QStringList lines;
     if (r.error != BatchError::None)
         lines << tr("Не удалось: %1").arg(batchErrorText(r));
@@ -613,9 +627,6 @@ void BatchWindow::done(const BatchResult &r, const QString &where, int total, co
             lines << tr("Отправленные QSL записаны в %1.").arg(sent);
     }
     m_summary->setText(lines.join(u'\n'));
-    // The page may have scrolled the summary out of sight: it is what the user waits for. Once
-    // the page is laid out again for the new text.
-    QTimer::singleShot(0, this, [this] { m_page->ensureWidgetVisible(m_summary); });
     emit finished();
 }
 

@@ -85,6 +85,9 @@ public:
         (void)parent, (void)printer, (void)request;
         return false;
     }
+    // A file of `kind` the user chose without a file dialog (from the recent projects): the next
+    // dialog of that kind starts in its folder, as after one chosen there.
+    virtual void fileChosen(FileKind kind, const QString &path) { (void)kind, (void)path; }
     // A folder, or empty when the user cancelled (and where no folder can be asked for).
     virtual QString folder(QWidget *parent, const QString &title, const QString &start)
     {

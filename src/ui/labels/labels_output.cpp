@@ -7,6 +7,7 @@
 #include "core/render/label_pages.h"
 #include "ui/batch/batch_contacts.h"
 #include "ui/batch/print_sheets.h"
+#include "ui/batch/sent_adif_path.h"
 #include "ui/common/prompts.h"
 #include "ui/common/write_errors.h"
 #include "ui/output/printer_offsets.h"
@@ -35,15 +36,9 @@ bool LabelsWindow::askSentPath()
     m_sentPath.clear();
     if (!m_writeSent->isChecked())
         return true;
-    const QString sent = m_ctx.prompts->saveFile(this, {tr("ADIF отправленных QSL"), tr("Файл ADIF (*.adi)|*.adi"), QStringLiteral("adi"), {}, 0, FileKind::Logs});
+    const QString sent = askSentAdifPath(this, *m_ctx.prompts, m_logPath, tr("Наклейки по логу"));
     if (sent.isEmpty())
         return false;
-    if (QFileInfo(sent).absoluteFilePath() == QFileInfo(m_logPath).absoluteFilePath()
-        || (QFileInfo::exists(sent) && QFileInfo(sent).canonicalFilePath() == QFileInfo(m_logPath).canonicalFilePath())) {
-        m_ctx.prompts->message(this, tr("Наклейки по логу"), tr("Это файл самого лога. Отправленные QSL записываются в новый файл."),
-                               MessageIcon::Information, MessageButtons::Ok);
-        return false;
-    }
     m_sentPath = sent;
     return true;
 }
@@ -160,7 +155,7 @@ void LabelsWindow::done(const Job &job, const QString &where)
         lines << (w.ok() ? tr("Отправленные QSL записаны в %1.").arg(native(m_sentPath))
                          : tr("Файл отправленных QSL %1 не записан: %2").arg(native(m_sentPath), writeFailureReason(w)));
     }
-    m_model->markSent(job.contacts);
+    m_model->markMade(job.contacts);
     m_summary->setStyleSheet(QString());
     m_summary->setText(lines.join(u'\n'));
 }

@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -49,9 +51,11 @@ public:
         painter.setBrush(Qt::NoBrush);
         for (const QRectF &r : rects)
             painter.drawRoundedRect(r, 4, 4);
-        for (qsizetype i = 0; i < places.size(); ++i)
-            if (places[i].page == page)
-                paintLabel(painter, rects[places[i].slot], labels[i], face);
+        // The labels go onto the pages in order: only this page's are looked at.
+        const auto first = std::lower_bound(places.cbegin(), places.cend(), page,
+                                            [](const LabelPlacement &p, int pg) { return p.page < pg; });
+        for (auto it = first; it != places.cend() && it->page == page; ++it)
+            paintLabel(painter, rects[it->slot], labels[it - places.cbegin()], face);
         painter.restore();
     }
 

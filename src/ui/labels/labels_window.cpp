@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -129,14 +130,26 @@ void LabelsWindow::buildControls(const AdifResult &log)
     split->setSizes({choicesWidth, 520});
     QWidget *output = buildOutput();
     outer->addWidget(output);
-    resize(sizeWithinScreen(this, QSize(choicesWidth + 520 + split->handleWidth(), 900)));
+    // All of the choices in view where the screen has room; on a small one they scroll, the
+    // output's buttons stay below.
+    const int wantedHeight = content->sizeHint().height() + output->sizeHint().height() + 2 * outer->spacing() + 8;
+    resize(sizeWithinScreen(this, QSize(choicesWidth + 520 + split->handleWidth(), wantedHeight)));
+    // A narrow screen takes from the preview first, which scrolls anyway.
+    const int room = width() - split->handleWidth() - 2 * outer->contentsMargins().left();
+    const int choices = std::min(choicesWidth, room - 240);
+    split->setSizes({choices, room - choices});
 
     connect(m_filters, &ContactFilterBar::changed, this, &LabelsWindow::applyFilter);
     connect(all, &QPushButton::clicked, this, [this] { m_model->checkShown(true); });
     connect(none, &QPushButton::clicked, this, [this] { m_model->checkShown(false); });
     connect(m_model, &BatchContactsModel::checksChanged, this, &LabelsWindow::refresh);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LabelsWindow::refresh);
-    connect(m_sheet, &LabelSheetPicker::sheetChanged, this, &LabelsWindow::refresh);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("preview_refresh"));
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(300);
+    connect(m_refreshTimer, &QTimer::timeout, this, &LabelsWindow::refresh);
+    connect(m_sheet, &LabelSheetPicker::sheetChanged, this, &LabelsWindow::refreshSoon);
     connect(m_start, &QSpinBox::valueChanged, this, &LabelsWindow::refresh);
 }
 
@@ -220,18 +233,19 @@ QWidget *LabelsWindow::buildOutput()
     auto *pdf = named(new QPushButton(tr("В PDF…")), "save_pdf");
     pdf->setToolTip(tr("Один файл PDF размером с лист наклеек"));
     auto *close = named(new QPushButton(tr("Закрыть")), "close");
-    buttons->addWidget(printDialog);
-    buttons->addWidget(pdf);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
     m_summary = named(new QLabel, "summary");
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for a few lines, so the window keeps its layout when a summary comes.
-    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 3);
-    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_summary);
+    // Beside the buttons, room for two lines: the window keeps its layout when a summary comes,
+    // and no empty band waits below the buttons for one.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 2);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    buttons->addWidget(printDialog, 0, Qt::AlignTop);
+    buttons->addWidget(pdf, 0, Qt::AlignTop);
+    buttons->addWidget(m_summary, 1);
+    buttons->addWidget(close, 0, Qt::AlignTop);
+    layout->addLayout(buttons);
     m_outputs = {printDialog, pdf};
     if (!m_unusable.isEmpty()) {
         m_summary->setText(tr("Наклейки по этому файлу сделать нельзя: %1.").arg(m_unusable));
@@ -271,13 +285,27 @@ LabelOptions LabelsWindow::options() const
     return o;
 }
 
+void LabelsWindow::refreshSoon() { m_refreshTimer->start(); }
+
+const QVector<LabelData> &LabelsWindow::currentLabels(const QVector<qsizetype> &chosen, const LabelOptions &o)
+{
+    if (!m_made.valid || m_made.chosen != chosen || m_made.options != o) {
+        m_made.labels = makeLabels(m_model->log(), chosen, o);
+        m_made.chosen = chosen;
+        m_made.options = o;
+        m_made.valid = true;
+    }
+    return m_made.labels;
+}
+
 void LabelsWindow::refresh()
 {
+    m_refreshTimer->stop();
     QString problem;
     const std::optional<LabelSheet> sheet = m_sheet->sheet(&problem);
     const QVector<qsizetype> chosen = m_model->chosen();
     const LabelOptions o = options();
-    const QVector<LabelData> labels = makeLabels(m_model->log(), chosen, o);
+    const QVector<LabelData> &labels = currentLabels(chosen, o);
     if (sheet) {
         const QSignalBlocker quiet(m_start);
         m_start->setRange(1, sheet->labelCount());
@@ -305,6 +333,9 @@ void LabelsWindow::refresh()
 
 std::optional<LabelsWindow::Job> LabelsWindow::prepare()
 {
+    // A sheet typed a moment ago: the counts and the start label's bounds follow it first.
+    if (m_refreshTimer->isActive())
+        refresh();
     const auto tell = [this](const QString &text) {
         m_ctx.prompts->message(this, tr("Наклейки по логу"), text, MessageIcon::Information, MessageButtons::Ok);
     };

@@ -27,6 +27,7 @@ class QPrinter;
 class QRadioButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace veltrano {
 
@@ -71,6 +72,11 @@ private:
     QWidget *buildOutput();
     void applyFilter();
     void refresh(); // the counts, the start label's bounds and the preview
+    // A sheet being typed: the preview follows once typing pauses, so a long log costs a key
+    // nothing more than a short one.
+    void refreshSoon();
+    // The labels of the checked contacts, made again only when those or the options changed.
+    const QVector<LabelData> &currentLabels(const QVector<qsizetype> &chosen, const LabelOptions &o);
     LabelOptions options() const;
     // The country file, read when the bureau's order is first chosen; says why where it cannot be.
     void loadCountries();
@@ -115,6 +121,13 @@ private:
     QList<QWidget *> m_outputs;
     std::shared_ptr<const CountryTable> m_countries;
     QString m_countryError;
+    QTimer *m_refreshTimer = nullptr;
+    struct MadeLabels {
+        QVector<qsizetype> chosen;
+        LabelOptions options;
+        QVector<LabelData> labels;
+        bool valid = false;
+    } m_made;
 };
 
 } // namespace veltrano
