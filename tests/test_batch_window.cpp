@@ -730,6 +730,31 @@ private slots:
         }
     }
 
+    // The sent-ADIF reads each record again from the log (the window keeps only their places): a
+    // log changed since the window read it is said to be, and no sent file holds other records.
+    void logChangedBeforeTheSentFile()
+    {
+        QTemporaryDir tmp;
+        const QString log = tmp.filePath("log.adi");
+        writeAll(log, "<EOH>\n<CALL:5>QQ1AB<QSO_DATE:8>20240101<TIME_ON:4>1000<BAND:3>20M<MODE:2>CW<NAME:4>Olga<EOR>\n"
+                      "<CALL:5>QQ2CD<QSO_DATE:8>20240102<TIME_ON:4>1100<BAND:3>40M<MODE:3>SSB<NAME:4>Ivan<EOR>\n");
+        Program prog;
+        QVERIFY(prog.w().openProject(writeDesign(tmp.path())));
+        BatchWindow *w = openBatch(prog, log);
+        // The logger rewrote the file meanwhile: the same length, other calls.
+        writeAll(log, "<EOH>\n<CALL:5>QQ9ZZ<QSO_DATE:8>20240101<TIME_ON:4>1000<BAND:3>20M<MODE:2>CW<NAME:4>Olga<EOR>\n"
+                      "<CALL:5>QQ8YY<QSO_DATE:8>20240102<TIME_ON:4>1100<BAND:3>40M<MODE:3>SSB<NAME:4>Ivan<EOR>\n");
+        control<QCheckBox>(w, "write_sent")->click();
+        prog.prompts.files.push_back(tmp.filePath("sent.adi"));
+        typeInto(control(w, "out_dir"), tmp.filePath("out"));
+        QVERIFY(runAndWait(w));
+        const QString summary = control<QLabel>(w, "summary")->text();
+        QVERIFY2(summary.contains(QString::fromUtf8("не записан")) && summary.contains(QString::fromUtf8("лог изменился")),
+                 qPrintable(summary));
+        QVERIFY(!QFileInfo::exists(tmp.filePath("sent.adi")));
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void commandLineErrors_data()
     {
         QTest::addColumn<QStringList>("args"); // $LOG, $QSO, $OUT, $FILE replaced

@@ -12,7 +12,6 @@
 #include "core/adif/adif_writer.h"
 #include "core/batch/card_batch.h"
 #include "core/files/input_file.h"
-#include "core/files/part_file.h"
 #include "core/files/project_file.h"
 #include "core/files/save_file.h"
 #include "core/platform/platform.h"
@@ -236,15 +235,8 @@ QString writeSentAdifFile(const CardsRequest &r, const AdifResult &log, const QV
     sent.created = QDateTime::currentDateTimeUtc();
     sent.via = r.via;
     sent.programVersion = QCoreApplication::applicationVersion();
-    // Streamed, each record read again from the log: as long as the log, never all in memory.
-    PartFile file(r.sentAdif);
-    if (!file.open())
-        return writeFailureLine(file.error());
-    LogRecordReader records(r.log);
-    if (const QString error = writeSentAdif(file.device(), log.records, contacts, sent, log.headerText, &records);
-        !error.isEmpty())
-        return error;
-    return file.commit() ? QString() : writeFailureLine(file.error());
+    const WriteResult w = veltrano::writeSentAdifFile(r.sentAdif, r.log, log.records, contacts, sent, log.headerText);
+    return w.ok() ? QString() : writeFailureLine(w);
 }
 
 int runCardsCommand(const CardsRequest &r)

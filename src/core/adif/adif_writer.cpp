@@ -1,6 +1,7 @@
 #include "core/adif/adif_writer.h"
 
 #include "core/files/input_file.h"
+#include "core/files/part_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -166,6 +167,24 @@ std::optional<QByteArray> LogRecordReader::text(const QsoList &log, qsizetype i)
         return std::nullopt;
     }
     return bytes;
+}
+
+WriteResult writeSentAdifFile(const QString &path, const QString &logPath, const QsoList &log,
+                              const QVector<qsizetype> &contacts, const SentAdifOptions &options,
+                              QByteArrayView logHeader)
+{
+    PartFile file(path);
+    if (!file.open())
+        return file.error();
+    // Never all in memory: each record kept by place is read again from the log as it is written.
+    LogRecordReader records(logPath);
+    const QString error = writeSentAdif(file.device(), log, contacts, options, logHeader, &records);
+    // A write the disk refused is said as the part file words it (a full disk, no permission).
+    if (!error.isEmpty() && file.device().error() == QFileDevice::NoError) {
+        file.cancel();
+        return {WriteError::Other, error};
+    }
+    return file.commit() ? WriteResult{} : file.error();
 }
 
 } // namespace veltrano

@@ -6,6 +6,7 @@
 // log's header fields that define fields (USERDEFn, APP_...) go into the header too, so a logger
 // that learns a record's own fields from the header takes them.
 #include "core/adif/adif_reader.h"
+#include "core/files/save_file.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -54,6 +55,14 @@ private:
 // refused a write), or empty.
 QString writeSentAdif(QIODevice &out, const QsoList &log, const QVector<qsizetype> &contacts,
                       const SentAdifOptions &options, QByteArrayView logHeader, LogRecordReader *records = nullptr);
+
+// The sent-ADIF file itself: written as it is made into a part file beside `path`, which takes
+// its place only when whole (a failed run leaves the old file); the records a list kept by place
+// are read again from `logPath`. The write's failure, or (WriteError::Other, with the reason in
+// the user's words) a log that no longer holds the records read.
+WriteResult writeSentAdifFile(const QString &path, const QString &logPath, const QsoList &log,
+                              const QVector<qsizetype> &contacts, const SentAdifOptions &options,
+                              QByteArrayView logHeader);
 
 // The routes a card can go by, as QSL_SENT_VIA writes them, with the user's words for them.
 struct QslRoute {

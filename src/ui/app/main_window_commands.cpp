@@ -287,13 +287,25 @@ void MainWindow::importAdif()
     w->show();
 }
 
+namespace {
+// A log read for a run whose sent-ADIF is written back from it: each record's place, not a copy.
+AdifOptions recordsByPlace()
+{
+    AdifOptions options;
+    options.wholeRecords = true;
+    options.placesOnly = true;
+    return options;
+}
+} // namespace
+
 void MainWindow::cardsFromLog()
 {
     const QString path = m_ctx.prompts->openFile(this, {tr("Карточки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
     if (path.isEmpty())
         return;
-    // Whole records: the sent-ADIF gives the logger back each contact with every field.
-    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
+    // The sent-ADIF gives the logger back each contact with every field: the records' places are
+    // kept, and each is read again from the log as the file is written.
+    const auto result = readAdifWithProgress(path, this, recordsByPlace());
     if (!result)
         return;
     // The batch takes the card as it stands when a run starts, and never changes it.
@@ -320,8 +332,8 @@ void MainWindow::labelsFromLog()
     const QString path = m_ctx.prompts->openFile(this, {tr("Наклейки по логу"), tr("Файл ADIF (*.adi)|*.adi"), {}, {}, 0, FileKind::Logs});
     if (path.isEmpty())
         return;
-    // Whole records: QSL_VIA and QSL_RCVD for the labels, every field for the sent-ADIF.
-    const auto result = readAdifWithProgress(path, this, AdifOptions{true});
+    // Every field for the sent-ADIF, read again from the log by the records' places.
+    const auto result = readAdifWithProgress(path, this, recordsByPlace());
     if (!result)
         return;
     auto *w = new LabelsWindow(*result, path, m_p.element(ElementId::Callsign).text, m_ctx, this);

@@ -16,6 +16,7 @@
 #include "ui/batch/contact_filter_bar.h"
 #include "ui/common/error_texts.h"
 #include "ui/common/prompts.h"
+#include "ui/common/write_errors.h"
 #include "ui/output/export_dialogs.h"
 
 #include "core/render/card_painter.h"
@@ -586,7 +587,8 @@ void BatchWindow::finishRun(bool windowGoing)
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = m_via->currentData().toString();
         sent.programVersion = QCoreApplication::applicationVersion();
-        sentError = saveFileAtomically(m_sentPath, writeSentAdif(run.plan->log, r.carded, sent, m_logHeader));
+        const WriteResult w = writeSentAdifFile(m_sentPath, m_logPath, run.plan->log, r.carded, sent, m_logHeader);
+        sentError = w.ok() ? QString() : writeFailureReason(w);
     }
     // The station's texts are the same on every card: one warning each for the run.
     if (windowGoing)

@@ -151,7 +151,7 @@ void LabelsWindow::done(const Job &job, const QString &where)
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = m_via->currentData().toString();
         sent.programVersion = QCoreApplication::applicationVersion();
-        const WriteResult w = writeFileAtomically(m_sentPath, writeSentAdif(m_model->log(), job.contacts, sent, m_logHeader));
+        const WriteResult w = writeSentAdifFile(m_sentPath, m_logPath, m_model->log(), job.contacts, sent, m_logHeader);
         lines << (w.ok() ? tr("Отправленные QSL записаны в %1.").arg(native(m_sentPath))
                          : tr("Файл отправленных QSL %1 не записан: %2").arg(native(m_sentPath), writeFailureReason(w)));
     }
