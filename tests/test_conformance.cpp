@@ -1,7 +1,7 @@
 // Every output states the log. One table of logs in real loggers' styles against every output
 // (card images at 96 and 300 dpi, one PDF, a PDF a card, the sheet PDF on A4 and Letter, the
 // printer, labels, pre-printed cards of two sizes, the print shop's PDF and PNG at a stock's size
-// with bleed): each output is read back (its text with each
+// with bleed, and the command line's cards for the print shop): each output is read back (its text with each
 // word's box, through Poppler) and checked the same way. Every word is the log's or the design's,
 // each contact's values are there whole as the log says, and each lies inside its cell, its label
 // or the printable area. A card image is checked against the PDF of the same card drawn at its
@@ -198,13 +198,14 @@ QString describe(const Page &page)
 
 enum class Output { Png96, Png300, OnePdf, PdfPerCard, SheetA4, SheetLetter, SheetLetterScaled, Printer, Labels,
                     LabelsCommand, LabelsBureau, LabelsBureauCommand, PrePrinted140, PrePrinted100x70, OnePdfCommand,
-                    ShopPdf, ShopPng };
+                    ShopPdf, ShopPng, ShopCardsCommand };
 const char *const kOutputNames[] = {"PNG 96 dpi", "PNG 300 dpi", "one PDF", "a PDF a card", "sheet PDF A4",
                                     "sheet PDF Letter, the cards that fit", "sheet PDF Letter, scaled to fit", "printer",
                                     "labels", "labels from the command line", "labels for the bureau",
                                     "labels for the bureau from the command line", "pre-printed 140x90", "pre-printed 100x70",
                                     "one PDF from the command line", "print shop PDF, 140x90 with 3 mm bleed",
-                                    "print shop PNG 300 dpi, IARU with 3 mm bleed"};
+                                    "print shop PNG 300 dpi, IARU with 3 mm bleed",
+                                    "cards from the command line for the print shop"};
 
 // The country file the bureau's labels are sorted with, and each contact's packet and the call
 // its card goes to (the manager, the guest's home call), worked out by hand from it.
@@ -494,6 +495,7 @@ private slots:
         case Output::OnePdfCommand: checkOnePdfFromTheCommand(path); break;
         case Output::ShopPdf: checkPrintShop(kStockSizeMm, false, path + QStringLiteral(".pdf")); break;
         case Output::ShopPng: checkPrintShop(kIaruStockSizeMm, true, path + QStringLiteral(".pdf")); break;
+        case Output::ShopCardsCommand: checkOnePdfFromTheCommand(path, true); break;
         }
     }
 
@@ -577,7 +579,9 @@ private:
 
     // The one PDF `veltrano --cards LOG --out FILE.pdf` makes of the log, with the same design and
     // choices: a page a card, as the window's; its sent-ADIF names the cards' contacts in page order.
-    void checkOnePdfFromTheCommand(const QString &path)
+    // For the print shop (--size 140x90 --bleed 3) each page's card is stretched to the TrimBox
+    // pdfinfo reads for that page, and every word stands inside the trim.
+    void checkOnePdfFromTheCommand(const QString &path, bool printShop = false)
     {
         const QString log = path + QStringLiteral(".adi"), design = path + QStringLiteral(".qso");
         const QString pdf = path + QStringLiteral(".pdf"), sent = path + QStringLiteral("-sent.adi");
@@ -591,6 +595,8 @@ private:
                             QStringLiteral("--sent-adif"), sent};
         if (m_case.grouping == Grouping::PerCall)
             args << QStringLiteral("--per-call");
+        if (printShop)
+            args << QStringLiteral("--size") << QStringLiteral("140x90") << QStringLiteral("--bleed") << QStringLiteral("3");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -601,7 +607,25 @@ private:
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
         QVector<QSizeF> sizes;
         const QVector<Page> pages = pdfWords(readFile(pdf), &sizes);
-        checkCardPages(pages, 1, [](int, int) { return cardPage(); }, sizes);
+        if (!printShop) {
+            checkCardPages(pages, 1, [](int, int) { return cardPage(); }, sizes);
+        } else {
+            QCOMPARE(pages.size(), m_plan.cards.size());
+            for (int k = 0; k < pages.size(); ++k) {
+                const QString where = QStringLiteral("page %1").arg(k + 1);
+                const QRectF trim = boxFromTop(pdf, "TrimBox", k + 1);
+                QVERIFY2(std::abs(trim.width() - 140 * 72 / 25.4) < 0.03 && std::abs(trim.height() - 90 * 72 / 25.4) < 0.03,
+                         qPrintable(where));
+                QTransform t;
+                t.translate(trim.left(), trim.top());
+                t.scale(trim.width() / kCardArea.width(), trim.height() / kCardArea.height());
+                t.translate(-kCardArea.x(), -kCardArea.y());
+                checkCard(pages[k], m_plan.cards[k], t, where);
+                checkWordsBelong(pages[k], contactsOf(m_plan.cards[k]), {}, where);
+                for (const Word &w : pages[k])
+                    QVERIFY2(inside(trim, w.box), qPrintable(QStringLiteral("%1: \"%2\" outside the trim").arg(where, w.text)));
+            }
+        }
         // The record, read back by the reader: the calls of the cards, page after page.
         QStringList expected;
         for (const CardContacts &card : m_plan.cards)
@@ -879,14 +903,15 @@ private:
     }
 
     // A box pdfinfo reads, in points from the page's top left.
-    static QRectF boxFromTop(const QString &pdf, const char *name)
+    static QRectF boxFromTop(const QString &pdf, const char *name, int page = 1)
     {
         QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), pdf});
+        p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), QString::number(page),
+                                            QStringLiteral("-l"), QString::number(page), pdf});
         p.waitForFinished(30000);
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         const auto read = [&out](const QString &box) {
-            const QRegularExpression re(box + QStringLiteral(":\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
+            const QRegularExpression re(QStringLiteral("\\b") + box + QStringLiteral(":\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
             const QRegularExpressionMatch m = re.match(out);
             return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))

@@ -442,9 +442,13 @@ void ExportTest::commandLineErrors_data()
     QTest::newRow("quality too high") << QStringList{e, QStringLiteral("OUT/card.jpg"), p, proj, quality, QStringLiteral("101")}
                                       << "--quality";
     QTest::newRow("bleed without export") << QStringList{bleed, QStringLiteral("3")} << "--export";
-    QTest::newRow("bleed with --cards") << QStringList{QStringLiteral("--cards"), QStringLiteral("DIR/log.adi"), p, proj,
-                                                       QStringLiteral("--out"), QStringLiteral("OUT"), bleed, QStringLiteral("3")}
-                                        << "--bleed";
+    // --cards takes them as --export does, and refuses the same values before its log is read.
+    const QStringList cards{QStringLiteral("--cards"), QStringLiteral("DIR/log.adi"), p, proj, QStringLiteral("--out"), QStringLiteral("OUT")};
+    QTest::newRow("bleed too wide with --cards") << cards + QStringList{bleed, QStringLiteral("30")} << "--bleed";
+    QTest::newRow("size too large with --cards") << cards + QStringList{size, QStringLiteral("500x90")} << "--size";
+    QTest::newRow("quality with --cards of PNG") << cards + QStringList{quality, QStringLiteral("80")} << "--quality";
+    QTest::newRow("quality too low with --cards of JPEG")
+        << cards + QStringList{QStringLiteral("--format"), QStringLiteral("jpg"), quality, QStringLiteral("0")} << "--quality";
     QTest::newRow("export and a file to open") << QStringList{e, out, p, proj, QStringLiteral("DIR/card.qso")}
                                                << "--project";
 }

@@ -1,7 +1,11 @@
 // The card at its stock size and the print shop's file, read back as a shop reads them: the
 // PDF's boxes by pdfinfo, its pixels as pdftoppm draws them, the bitmaps' pixels and recorded
 // size by Qt's readers; and sRGB stated in every file. Links veltrano_core only.
+#include "core/adif/adif_reader.h"
+#include "core/batch/card_batch.h"
+#include "core/batch/label_selection.h"
 #include "core/render/card_export.h"
+#include "core/render/label_pages.h"
 #include "core/render/card_painter.h"
 #include "core/render/card_stock.h"
 #include "core/render/sheet.h"
@@ -312,25 +316,66 @@ private slots:
         QTest::newRow("card") << 0;
         QTest::newRow("print shop") << 1;
         QTest::newRow("sheet") << 2;
+        QTest::newRow("a log's one PDF") << 3;
+        QTest::newRow("a log's one PDF for the print shop") << 4;
+        QTest::newRow("pre-printed cards") << 5;
+        QTest::newRow("labels") << 6;
     }
 
     void pdfsStateSrgb()
     {
         QFETCH(int, kind);
-        CardOutputOptions o;
-        if (kind == 1)
-            o.stock = CardStock{kStockSizeMm, 3.0};
-        const ExportedFile pdf = kind == 2 ? exportSheet(shopCard(), QStringLiteral("2"), ExportFormat::Pdf, kPdfResolution)
-                                           : exportCard(shopCard(), ExportFormat::Pdf, kPdfResolution, o);
-        QVERIFY(pdf.ok());
-        QVERIFY(pdf.bytes.contains("/OutputIntents"));
-        QVERIFY(pdf.bytes.contains("/DestOutputProfile"));
-        QVERIFY(pdf.bytes.contains("sRGB IEC61966-2.1"));
         QTemporaryDir dir;
+        CardOutputOptions o;
+        if (kind == 1 || kind == 4)
+            o.stock = CardStock{kStockSizeMm, 3.0};
+        QByteArray bytes;
+        if (kind <= 2) {
+            const ExportedFile pdf = kind == 2 ? exportSheet(shopCard(), QStringLiteral("2"), ExportFormat::Pdf, kPdfResolution)
+                                               : exportCard(shopCard(), ExportFormat::Pdf, kPdfResolution, o);
+            QVERIFY(pdf.ok());
+            bytes = pdf.bytes;
+        } else {
+            QFile log(QStringLiteral(VELTRANO_TEST_DATA "/shop_two.adi"));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const QsoList qsos = readAdif(log.readAll()).records;
+            QCOMPARE(qsos.size(), qsizetype(2));
+            const QVector<qsizetype> both{0, 1};
+            const QString path = dir.filePath(QStringLiteral("log.pdf"));
+            if (kind == 6) {
+                LabelOptions lo;
+                lo.ownCall = QStringLiteral("R3ABC");
+                PageError error = PageError::NotStarted;
+                bytes = labelPdf(customSheet({210, 297, 70, 37, 3, 8, 0, 0.5, 70, 37}), makeLabels(qsos, both, lo), 1,
+                                 QStringLiteral("Liberation Sans"), &error);
+                QCOMPARE(error, PageError::None);
+            } else {
+                BatchPlan plan;
+                plan.design = CardProject::initial();
+                plan.design.log_on = 1;
+                plan.log = qsos;
+                plan.cards = groupContacts(qsos, both, Grouping::PerContact, false);
+                plan.output = o;
+                BackSideParts parts = BackSideParts::contactData();
+                parts.table = true;
+                const BatchResult made = kind == 5 ? writeBackSidePdf(plan, parts, kStandardCardMm, path)
+                                                   : writeCardPdf(plan, path);
+                QCOMPARE(made.made, 2);
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                bytes = f.readAll();
+            }
+        }
+        QVERIFY(bytes.contains("/OutputIntents"));
+        QVERIFY(bytes.contains("/DestOutputProfile"));
+        QVERIFY(bytes.contains("sRGB IEC61966-2.1"));
         QProcess check;
-        check.start(QStringLiteral("pdfinfo"), {writeTemp(dir, QStringLiteral("c.pdf"), pdf.bytes)});
+        check.start(QStringLiteral("pdfinfo"), {writeTemp(dir, QStringLiteral("c.pdf"), bytes)});
         QVERIFY(check.waitForFinished(30000));
         QCOMPARE(check.exitCode(), 0);
+        const QString info = QString::fromUtf8(check.readAllStandardOutput());
+        if (kind >= 3)
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(kind == 6 ? 1 : 2))), qPrintable(info));
     }
 
     // JPEG at the quality asked: the higher, the closer to the card as drawn.

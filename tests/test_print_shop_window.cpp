@@ -39,7 +39,34 @@ QString iaru()
     return QString::fromUtf8("IARU %1 × %2 мм").arg(QLocale().toString(139.7), QLocale().toString(88.9));
 }
 
+// Every page's boxes as pdfinfo reads them, in mm from the MediaBox's lower left: "MediaBox",
+// "TrimBox", "BleedBox" of page 1, then of page 2...
+QVector<QMap<QString, QRectF>> pageBoxesMm(const QString &pdf, int pages)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                        QString::number(pages), pdf});
+    p.waitForFinished(30000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVector<QMap<QString, QRectF>> boxes(pages);
+    const QRegularExpression re(QStringLiteral("Page\\s+(\\d+) (\\w+Box):\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)"));
+    for (auto it = re.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int page = m.captured(1).toInt() - 1;
+        if (page >= 0 && page < pages)
+            boxes[page][m.captured(2)] = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) / kPtPerMm,
+                                                QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()) / kPtPerMm);
+    }
+    for (QMap<QString, QRectF> &page : boxes) {
+        const QPointF corner = page.value(QStringLiteral("MediaBox")).topLeft();
+        for (QRectF &b : page)
+            b.translate(-corner);
+    }
+    return boxes;
+}
+
 bool near(QSizeF a, QSizeF b) { return std::abs(a.width() - b.width()) < 0.05 && std::abs(a.height() - b.height()) < 0.05; }
+bool near(QPointF d) { return std::abs(d.x()) < 0.05 && std::abs(d.y()) < 0.05; }
 
 CardComposition sampleCard()
 {
@@ -148,6 +175,86 @@ private slots:
             again.removeAll(QStringLiteral("--quality"));
             QCOMPARE(runProgramAt(QStringLiteral(VELTRANO_EXE), again).status, 0);
             QVERIFY(QFileInfo(best).size() > QFileInfo(out).size() * 5 / 4);
+        }
+    }
+
+    void cardsForThePrintShop_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("out");   // a folder, or a one PDF
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QSizeF>("trimMm");
+        QTest::addColumn<double>("bleedMm");
+        QTest::newRow("one PDF, 140 x 90 with 3 mm bleed")
+            << QStringList{"--size", "140x90", "--bleed", "3"} << "cards.pdf" << "pdf" << QSizeF(140, 90) << 3.0;
+        QTest::newRow("a PDF a card, IARU with 2 mm bleed")
+            << QStringList{"--size", "139.7x88.9", "--bleed", "2", "--format", "pdf"} << "cards" << "pdf" << QSizeF(139.7, 88.9) << 2.0;
+        QTest::newRow("PNG at 300 dpi, 140 x 90 with 3 mm bleed")
+            << QStringList{"--size", "140x90", "--bleed", "3"} << "cards" << "png" << QSizeF(140, 90) << 3.0;
+        QTest::newRow("JPEG at 600 dpi, --size alone, quality 80")
+            << QStringList{"--size", "140x90", "--dpi", "600", "--format", "jpg", "--quality", "80"} << "cards" << "jpg"
+            << QSizeF(140, 90) << 0.0;
+        QTest::newRow("BMP at 150 dpi, --bleed alone")
+            << QStringList{"--bleed", "3", "--dpi", "150", "--format", "bmp"} << "cards" << "bmp" << QSizeF(140, 90) << 3.0;
+    }
+
+    // `veltrano --cards` with --size, --bleed and --quality: every card of the log at the stock's
+    // size, its bleed and (a PDF) its boxes on every page, as --export makes the one card.
+    void cardsForThePrintShop()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, out);
+        QFETCH(QString, suffix);
+        QFETCH(QSizeF, trimMm);
+        QFETCH(double, bleedMm);
+        Program prog;
+        prog.find<QAction>(QStringLiteral("sample"))->trigger();
+        const QString project = prog.path(QStringLiteral("card.qso")), target = prog.path(out);
+        prog.prompts.files = {project};
+        prog.find<QAction>(QStringLiteral("save_data"))->trigger();
+        const Run r = runProgramAt(QStringLiteral(VELTRANO_EXE),
+                                   QStringList{QStringLiteral("--cards"), QStringLiteral(VELTRANO_TEST_DATA "/shop_two.adi"),
+                                               QStringLiteral("--project"), project, QStringLiteral("--out"), target}
+                                       + options);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QSizeF withBleed = trimMm + QSizeF(2 * bleedMm, 2 * bleedMm);
+        const QStringList files = out.endsWith(QStringLiteral(".pdf"))
+                                      ? QStringList{target}
+                                      : QDir(target).entryList({QStringLiteral("*.") + suffix}, QDir::Files, QDir::Name);
+        const int pages = out.endsWith(QStringLiteral(".pdf")) ? 2 : 1;
+        QCOMPARE(files.size() * pages, 2);
+        for (const QString &name : files) {
+            const QString file = QDir(target).filePath(name);
+            if (suffix == u"pdf") {
+                const auto boxes = pageBoxesMm(file, pages);
+                for (int page = 0; page < pages; ++page) {
+                    const QRectF media = boxes[page].value(QStringLiteral("MediaBox"));
+                    const QRectF trim = boxes[page].value(QStringLiteral("TrimBox"));
+                    const QRectF bleed = boxes[page].value(QStringLiteral("BleedBox"));
+                    const QString where = QStringLiteral("%1, page %2").arg(name).arg(page + 1);
+                    QVERIFY2(near(trim.size(), trimMm), qPrintable(where));
+                    // The bleed on every side of the trim, the crop marks' room (2 + 5 mm and air) outside it.
+                    const QRectF expected = trim.adjusted(-bleedMm, -bleedMm, bleedMm, bleedMm);
+                    QVERIFY2(near(bleed.topLeft() - expected.topLeft()) && near(bleed.bottomRight() - expected.bottomRight()),
+                             qPrintable(where));
+                    QVERIFY2(bleed.left() >= 7 && media.width() - bleed.right() >= 7 && bleed.top() >= 7
+                                 && media.height() - bleed.bottom() >= 7,
+                             qPrintable(where));
+                }
+                continue;
+            }
+            const QImage img(file);
+            QVERIFY2(!img.isNull(), qPrintable(file));
+            QVERIFY2(near(QSizeF(img.width() * 1000.0 / img.dotsPerMeterX(), img.height() * 1000.0 / img.dotsPerMeterY()), withBleed),
+                     qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(img.width()).arg(img.height())));
+            if (suffix == u"jpg") {
+                // The luminance table's first step: libjpeg's 16 at quality 80 is 16 * (200 - 2 * 80) / 100, 6
+                // (at the default 95 it would be 2).
+                const QByteArray bytes = readAll(file);
+                const qsizetype dqt = bytes.indexOf("\xFF\xDB");
+                QVERIFY(dqt > 0);
+                QCOMPARE(int(uchar(bytes.at(dqt + 5))), 6);
+            }
         }
     }
 

@@ -762,10 +762,6 @@
 </translation>
     </message>
     <message>
-        <source>--size, --bleed и --quality используются только с --export.</source>
-        <translation>--size, --bleed and --quality are used only with --export.</translation>
-    </message>
-    <message>
         <source>Размер карточки в миллиметрах, ШxВ: 140x90 или 139.7x88.9 (IARU); рисунок вписывается равномерно, фон заполняет всю карточку.</source>
         <translation>The card size in millimetres, WxH: 140x90 or 139.7x88.9 (IARU); the design is scaled evenly to fit, the background fills the whole card.</translation>
     </message>

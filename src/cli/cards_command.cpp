@@ -254,7 +254,11 @@ int runCardsCommand(const CardsRequest &r)
         say(stderr, CommandLineText::tr("veltrano: фоновый рисунок %1 не прочитан (%2): карточки будут без него.\n")
                         .arg(native(design.pictpath), read.pictureError));
     // The station's texts are the same on every card: one warning each for the whole run.
-    for (const QString &w : offCardWarnings(composeCard(design, CardComposition::initial())))
+    const CardComposition station = composeCard(design, CardComposition::initial());
+    QStringList remarks = offCardWarnings(station);
+    if (r.output.stock)
+        remarks += safeMarginWarnings(station);
+    for (const QString &w : remarks)
         say(stderr, QStringLiteral("veltrano: %1\n").arg(w));
 
     const bool onePdf = namesOnePdf(r.out);
@@ -294,6 +298,7 @@ int runCardsCommand(const CardsRequest &r)
     plan.cards = groupContacts(plan.log, chosen, r.perCall ? Grouping::PerCall : Grouping::PerContact,
                                design.second_row_on != 0);
     plan.dateForm = requestedDateForm(r.dateForm);
+    plan.output = r.output;
     // The bureau's order before any file is named: its place starts each card's name (a page's
     // place in the one PDF).
     const std::shared_ptr<const CountryTable> countries = bureauCountries(r);

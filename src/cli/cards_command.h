@@ -7,6 +7,7 @@
 // number (130 for Ctrl+C) when a signal stopped it (stop_signals.h).
 #include "core/adif/adif_reader.h"
 #include "core/batch/card_selection.h"
+#include "core/render/card_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,7 @@ struct CardsRequest {
     bool continueRun = false; // --continue: the whole card files already there stay
     SortOrder sort = SortOrder::LogOrder; // --sort log|call|bureau
     QString cty;      // --cty: the country file for the bureau's order, or empty for the usual one
+    CardOutputOptions output; // --size, --bleed, --quality: every card of the run
 };
 
 // The options, for the program's one parser.

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/cards_pdf.h"
 #include "cli/command_line_text.h"
 #include "cli/console.h"
 
@@ -126,12 +127,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return cl;
     }
     if (cl.cards.requested) {
-        if (stockOptionsSet(parser))
-            cl.error = CommandLineText::tr("--size, --bleed и --quality используются только с --export.");
-        else if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
+        if (parser.isSet(exportTo) || parser.isSet(sheet) || parser.isSet(paper))
             cl.error = CommandLineText::tr("--export, --sheet и --paper не сочетаются с --cards.");
         else if (!cl.projectFile.isEmpty())
             cl.error = CommandLineText::tr("--cards берёт оформление из --project, а не из открываемого файла.");
+        else
+            cl.error = readStockOptions(parser, namesOnePdf(cl.cards.out) ? ExportFormat::Pdf : exportFormatFor(cl.cards.format),
+                                        cl.cards.output);
         return cl;
     }
 

@@ -130,10 +130,14 @@ bool stockOptionsSet(const QCommandLineParser &parser)
 
 QString readStockOptions(const QCommandLineParser &parser, ExportRequest &r)
 {
-    const std::optional<ExportFormat> format = exportFormatFor(QFileInfo(r.file).suffix());
+    if ((parser.isSet(kSize) || parser.isSet(kBleed)) && !r.cardsPerSheet.isEmpty())
+        return CommandLineText::tr("--size и --bleed задают размер карточки и не сочетаются с --sheet.");
+    return readStockOptions(parser, exportFormatFor(QFileInfo(r.file).suffix()), r.output);
+}
+
+QString readStockOptions(const QCommandLineParser &parser, std::optional<ExportFormat> format, CardOutputOptions &output)
+{
     if (parser.isSet(kSize) || parser.isSet(kBleed)) {
-        if (!r.cardsPerSheet.isEmpty())
-            return CommandLineText::tr("--size и --bleed задают размер карточки и не сочетаются с --sheet.");
         CardStock stock;
         if (parser.isSet(kSize)) {
             const std::optional<QSizeF> size = parseStockSize(parser.value(kSize));
@@ -150,12 +154,12 @@ QString readStockOptions(const QCommandLineParser &parser, ExportRequest &r)
                 return CommandLineText::tr("--bleed должно быть числом миллиметров от 0 до %1.").arg(kMaxBleedMm);
             stock.bleedMm = bleed;
         }
-        r.output.stock = stock;
+        output.stock = stock;
     }
     if (parser.isSet(kQuality)) {
         bool ok = false;
-        r.output.jpegQuality = parser.value(kQuality).toInt(&ok);
-        if (!ok || r.output.jpegQuality < kMinJpegQuality || r.output.jpegQuality > kMaxJpegQuality)
+        output.jpegQuality = parser.value(kQuality).toInt(&ok);
+        if (!ok || output.jpegQuality < kMinJpegQuality || output.jpegQuality > kMaxJpegQuality)
             return CommandLineText::tr("--quality должно быть целым числом от %1 до %2.").arg(kMinJpegQuality).arg(kMaxJpegQuality);
         if (format != ExportFormat::Jpeg)
             return CommandLineText::tr("--quality задаёт качество JPEG: нужен файл .jpg.");

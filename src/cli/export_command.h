@@ -32,6 +32,8 @@ void addStockOptions(QCommandLineParser &parser);
 bool stockOptionsSet(const QCommandLineParser &parser);
 // Reads them into `request` after parsing; the error text for a value not understood, or empty.
 QString readStockOptions(const QCommandLineParser &parser, ExportRequest &request);
+// The same for every card of a run whose files are of `format` (--cards).
+QString readStockOptions(const QCommandLineParser &parser, std::optional<ExportFormat> format, CardOutputOptions &output);
 
 // The resolutions the command line takes: beyond them a sheet no longer fits in memory.
 constexpr int kMinExportDpi = 24;

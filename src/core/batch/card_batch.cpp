@@ -101,11 +101,13 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
         const CardComposition card = composeBatchCard(plan.design, plan.previous, plan.log, plan.cards[k], plan.dateForm);
         if (format == ExportFormat::Pdf) {
             std::promise<ExportedFile> ready;
-            ready.set_value(exportCard(card, format, kPdfResolution));
+            ready.set_value(exportCard(card, format, kPdfResolution, plan.output));
             encoding.push_back({k, std::move(name), ready.get_future()});
         } else {
-            encoding.push_back({k, std::move(name), std::async(std::launch::async, [image = renderCard(card, dpi), format] {
-                                    return encodeImage(image, format);
+            encoding.push_back({k, std::move(name),
+                                std::async(std::launch::async, [image = renderCardImage(card, dpi, plan.output), format,
+                                                                quality = plan.output.jpegQuality] {
+                                    return encodeImage(image, format, quality);
                                 })});
         }
         while (!stopped && encoding.size() >= kEncoding)
@@ -125,45 +127,83 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress,
                          StoppedPdf stopped)
 {
-    return writeCardPagesPdf(plan, path, QSizeF(kCardImageSize),
-                             [](QPainter &painter, const CardComposition &card, const QRectF &target) {
-                                 drawCard(painter, card, target);
-                             },
-                             progress, {}, stopped);
+    if (!plan.output.stock)
+        return writeCardPagesPdf(plan, path, QSizeF(kCardImageSize),
+                                 [](QPainter &painter, const CardComposition &card, const QRectF &target) {
+                                     drawCard(painter, card, target);
+                                 },
+                                 progress, {}, stopped);
+    const CardStock stock = *plan.output.stock;
+    const StockPdfPage page = stockPdfPage(stock);
+    // Every card has the design's picture: smoothed once, for the first card, and kept.
+    qint64 pictureKey = 0;
+    QImage smoothPicture;
+    const CardPageDraw draw = [&](QPainter &painter, const CardComposition &card, const QRectF &target) {
+        CardComposition smooth = card;
+        if (card.background.isNull() || card.background.cacheKey() != pictureKey) {
+            smooth = withStockPicture(card, stock);
+            pictureKey = card.background.cacheKey();
+            smoothPicture = smooth.background;
+        } else {
+            smooth.background = smoothPicture;
+            smooth.pictureFit = PictureFit::Stretch;
+        }
+        drawStockPdfPage(painter, smooth, stock, target);
+    };
+    return writeCardPagesPdf(plan, path, page.pagePx, draw, progress, {}, stopped, page.boxes);
 }
 
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
-                              const BatchProgress &progress, const CardPageCheck &prints, StoppedPdf stopped)
+                              const BatchProgress &progress, const CardPageCheck &prints, StoppedPdf stopped,
+                              const std::optional<PdfBoxes> &boxes)
 {
     BatchResult r;
-    PartFile file(path);
+    // The pages as Qt writes them go into one part; the file the library then writes with the
+    // colour space (and boxes) stated, into another, which takes the target's place.
+    PartFile pages(path), file(path);
     const auto notWritten = [&r](const WriteResult &w) {
         r.error = BatchError::NotWritten;
         r.errorReason = w.systemText;
         r.made = 0;
         r.carded.clear();
     };
-    if (!file.open()) {
-        notWritten(file.error());
+    if (!pages.open()) {
+        notWritten(pages.error());
         return r;
     }
     {
-        PageWriter pages(file.device(), pagePx, kPdfResolution);
-        if (pages.begin() != PageError::None) {
+        PageWriter writer(pages.device(), pagePx, kPdfResolution);
+        if (writer.begin() != PageError::None) {
             r.error = BatchError::PdfNotStarted;
             return r;
         }
-        r = paintCardPages(pages, plan, draw, progress, prints);
-        pages.finish();
+        r = paintCardPages(writer, plan, draw, progress, prints);
+        writer.finish();
     }
     const bool keep = !r.cancelled || stopped == StoppedPdf::KeptWithCardsMade;
     if (!keep || r.made == 0 || r.error != BatchError::None) {
         // Nothing is written for a batch stopped half-way (unless asked), failed, or without a page.
-        file.cancel();
         r.made = 0;
         r.carded.clear();
         return r;
     }
+    if (!pages.device().flush() || pages.device().error() != QFileDevice::NoError) {
+        notWritten({WriteError::Other, pages.device().errorString()});
+        return r;
+    }
+    if (!file.open()) {
+        notWritten(file.error());
+        return r;
+    }
+    QString why;
+    if (!statePdfFileColourAndBoxes(pages.partPath(), file.device(), boxes, &why)) {
+        // The device's own error, a full disk, is named by the commit below; the library's words otherwise.
+        if (file.device().error() == QFileDevice::NoError) {
+            notWritten({WriteError::Other, why});
+            return r;
+        }
+    }
+    pages.cancel();
     if (!file.commit())
         notWritten(file.error());
     return r;

@@ -26,6 +26,9 @@ struct BatchPlan {
     // writeCardImages: per card, true where its file is already there and stays (a stopped run
     // continued). It is not made again, but its name is still taken, so the others keep theirs.
     QVector<bool> kept;
+    // How each card's file is made (writeCardImages, writeCardPdf): at a stock's size, with the
+    // print shop's bleed, a JPEG's quality.
+    CardOutputOptions output;
 };
 
 // Called after each card with the cards done so far; false stops the batch there.
@@ -81,7 +84,8 @@ BatchResult writeCardImages(const BatchPlan &plan, const QString &folder, Export
 // whose stopped run keeps its record).
 enum class StoppedPdf { Dropped, KeptWithCardsMade };
 
-// One PDF file, a page of the card's real size a card. The pages go into a temporary file beside
+// One PDF file, a page of the card's real size a card (of its stock's, with the print shop's bleed,
+// crop marks and boxes, when the plan's output names one). The pages go into a temporary file beside
 // the target as they are drawn (PartFile), so memory stays flat however long the log; the file
 // takes the target's place only when its pages are done (a failed run leaves the old file).
 BatchResult writeCardPdf(const BatchPlan &plan, const QString &path, const BatchProgress &progress = {},
@@ -92,10 +96,11 @@ using CardPageDraw = std::function<void(QPainter &, const CardComposition &, con
 // Whether a composed card puts anything on its page; a card that does not gets no page and is
 // listed as failed (ExportError::NothingOnCard), never counted as made.
 using CardPageCheck = std::function<bool(const CardComposition &)>;
-// As writeCardPdf, with pages of `pagePx` designer pixels (1/96 inch), each card drawn by `draw`.
+// As writeCardPdf, with pages of `pagePx` designer pixels (1/96 inch), each card drawn by `draw`,
+// every page given `boxes` if set. The file states sRGB as its output intent.
 BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF pagePx, const CardPageDraw &draw,
                               const BatchProgress &progress = {}, const CardPageCheck &prints = {},
-                              StoppedPdf stopped = StoppedPdf::Dropped);
+                              StoppedPdf stopped = StoppedPdf::Dropped, const std::optional<PdfBoxes> &boxes = std::nullopt);
 // A page a card on pages the caller has begun (a printer), each drawn by `draw`. The caller
 // finishes the pages.
 BatchResult paintCardPages(PageWriter &pages, const BatchPlan &plan, const CardPageDraw &draw,

@@ -11,6 +11,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -153,32 +154,51 @@ CardComposition withSmoothPicture(const CardComposition &card, QSizeF areaPx)
     return out;
 }
 
-ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi, const CardOutputOptions &options)
+QImage renderCardImage(const CardComposition &card, int dpi, const CardOutputOptions &options)
 {
-    if (!options.stock) {
-        if (format == ExportFormat::Pdf)
-            return encodePdf(QSizeF(kCardImageSize), dpi, [smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
-                drawCard(p, smooth, target);
-            });
-        return encodeImage(renderCard(card, dpi), format, options.jpegQuality);
-    }
-    const CardStock &stock = *options.stock;
-    if (format != ExportFormat::Pdf)
-        return encodeImage(renderStockCard(card, stock, dpi), format, options.jpegQuality);
+    return options.stock ? renderStockCard(card, *options.stock, dpi) : renderCard(card, dpi);
+}
+
+namespace {
+constexpr double kPtPerMm = 72 / 25.4;
+}
+
+StockPdfPage stockPdfPage(const CardStock &stock)
+{
     const StockPage page = stockPage(stock);
+    const QSizeF wholePt(std::ceil(page.pageMm.width() * kPtPerMm - 1e-6), std::ceil(page.pageMm.height() * kPtPerMm - 1e-6));
+    return {wholePt * (96 / 72.0), PdfBoxes{page.pageMm, page.trimMm, page.bleedMm}};
+}
+
+CardComposition withStockPicture(const CardComposition &card, const CardStock &stock)
+{
     // The picture covers the stock and its bleed: smoothed at that size in card pixels.
     const double scale = std::min(stock.sizeMm.width() / kCardArea.width(), stock.sizeMm.height() / kCardArea.height());
-    const QSizeF covered = (stock.sizeMm + QSizeF(2, 2) * stock.bleed()) / scale;
-    // Qt's writer makes pages of whole points: the page is drawn on the next whole point from its
-    // top left, and its MediaBox then says its exact size.
-    constexpr double kPtPerMm = 72 / 25.4;
-    const QSizeF wholePt(std::ceil(page.pageMm.width() * kPtPerMm - 1e-6), std::ceil(page.pageMm.height() * kPtPerMm - 1e-6));
-    return encodePdf(wholePt * (96 / 72.0), dpi,
-                     [&stock, &page, wholePt, smooth = withSmoothPicture(card, covered)](QPainter &p, const QRectF &target) {
-                         const double perMm = target.width() / (wholePt.width() / kPtPerMm);
-                         drawStockPage(p, smooth, stock, QRectF(target.topLeft(), page.pageMm * perMm));
+    return withSmoothPicture(card, (stock.sizeMm + QSizeF(2, 2) * stock.bleed()) / scale);
+}
+
+void drawStockPdfPage(QPainter &painter, const CardComposition &smooth, const CardStock &stock, const QRectF &target)
+{
+    const StockPdfPage page = stockPdfPage(stock);
+    const double perMm = target.width() / (page.pagePx.width() * (25.4 / 96));
+    drawStockPage(painter, smooth, stock, QRectF(target.topLeft(), page.boxes.pageMm * perMm));
+}
+
+ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi, const CardOutputOptions &options)
+{
+    if (format != ExportFormat::Pdf)
+        return encodeImage(renderCardImage(card, dpi, options), format, options.jpegQuality);
+    if (!options.stock)
+        return encodePdf(QSizeF(kCardImageSize), dpi, [smooth = withSmoothPicture(card)](QPainter &p, const QRectF &target) {
+            drawCard(p, smooth, target);
+        });
+    const CardStock &stock = *options.stock;
+    const StockPdfPage page = stockPdfPage(stock);
+    return encodePdf(page.pagePx, dpi,
+                     [&stock, smooth = withStockPicture(card, stock)](QPainter &p, const QRectF &target) {
+                         drawStockPdfPage(p, smooth, stock, target);
                      },
-                     PdfBoxes{page.pageMm, page.trimMm, page.bleedMm});
+                     page.boxes);
 }
 
 ExportedFile exportSheet(const CardComposition &card, const QString &cardsPerSheet, ExportFormat format, int dpi,

@@ -6,6 +6,7 @@
 #include "core/render/card_composition.h"
 #include "core/render/card_stock.h"
 #include "core/render/page.h"
+#include "core/render/pdf_boxes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -73,6 +74,22 @@ CardComposition withSmoothPicture(const CardComposition &card, QSizeF areaPx = Q
 // the bleed, crop marks and boxes of the print shop's file when the stock says so. Every PDF
 // states sRGB as its output intent.
 ExportedFile exportCard(const CardComposition &card, ExportFormat format, int dpi, const CardOutputOptions &options = {});
+// The card as a bitmap: the card image, or its stock with the bleed when the options name one.
+QImage renderCardImage(const CardComposition &card, int dpi, const CardOutputOptions &options);
+
+// A stock's PDF page. Qt's writer makes pages of whole points: the page is drawn on the next whole
+// point from its top left (`pagePx`, designer pixels), and its boxes, MediaBox too, then say its
+// exact size.
+struct StockPdfPage {
+    QSizeF pagePx;
+    PdfBoxes boxes;
+};
+StockPdfPage stockPdfPage(const CardStock &stock);
+// The card with its picture smoothed to the stock and its bleed (see withSmoothPicture).
+CardComposition withStockPicture(const CardComposition &card, const CardStock &stock);
+// The card (its picture already smoothed) on a stock's PDF page whose drawing goes into `target`.
+void drawStockPdfPage(QPainter &painter, const CardComposition &smooth, const CardStock &stock, const QRectF &target);
+
 // The print sheet with the card at every slot of `cardsPerSheet`; a PDF is a landscape page of
 // `paper` with the sheet where a printer puts it, drawn at `sheetPercent` of its size (see
 // fitSheet: the caller decides, with the user, what a paper that cannot hold it gets).

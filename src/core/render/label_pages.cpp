@@ -1,5 +1,7 @@
 #include "core/render/label_pages.h"
 
+#include "core/render/pdf_boxes.h"
+
 #include <QBuffer>
 #include <QPainter>
 
@@ -65,6 +67,12 @@ QByteArray labelPdf(const LabelSheet &sheet, const QVector<LabelData> &labels, i
             e = paintLabelPages(pages, sheet, labels, start, face, {}, watch);
         if (e == PageError::None && !stop)
             e = pages.finish();
+    }
+    // A label sheet's numbers are sRGB, as every PDF of the program says.
+    if (e == PageError::None && !stop) {
+        bytes = statePdfColourAndBoxes(bytes, std::nullopt);
+        if (bytes.isEmpty())
+            e = PageError::NotFinished;
     }
     if (error)
         *error = e;

@@ -27,7 +27,7 @@ using SheetProgress = std::function<bool(int done, int total)>;
 PageError paintLabelPages(PageWriter &pages, const LabelSheet &sheet, const QVector<LabelData> &labels, int start,
                           const QString &face, QPointF offsetMm = {}, const SheetProgress &progress = {});
 
-// One PDF of the labels, each page the sheet's paper: the bytes, or empty with `error` set, or
+// One PDF of the labels, each page the sheet's paper, stating sRGB: the bytes, or empty with `error` set, or
 // empty with `stopped` set where `progress` stopped it (a PDF is whole or not made).
 QByteArray labelPdf(const LabelSheet &sheet, const QVector<LabelData> &labels, int start, const QString &face,
                     PageError *error, const SheetProgress &progress = {}, bool *stopped = nullptr);

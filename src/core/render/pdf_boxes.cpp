@@ -3,8 +3,11 @@
 #include "core/render/pdf_boxes.h"
 
 #include <QColorSpace>
+#include <QFile>
+#include <QIODevice>
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Function.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -40,37 +43,74 @@ QPDFObjectHandle srgbIntent(QPDF &pdf)
 }
 } // namespace
 
+namespace {
+// The output intent and the boxes set in `pdf`, which is then written by `write`.
+void state(QPDF &pdf, const std::optional<PdfBoxes> &boxes)
+{
+    pdf.getRoot().replaceKey("/OutputIntents", QPDFObjectHandle::newArray({srgbIntent(pdf)}));
+    if (!boxes)
+        return;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        const QPDFObjectHandle::Rectangle drawn = page.getMediaBox().getArrayAsRectangle();
+        // The top left stays where the drawing put it.
+        const double height = boxes->pageMm.height() * kPtPerMm;
+        const double left = drawn.llx, bottom = drawn.ury - height;
+        QPDFObjectHandle dict = page.getObjectHandle();
+        dict.replaceKey("/MediaBox", box(QRectF(QPointF(0, 0), boxes->pageMm), left, bottom, height));
+        dict.removeKey("/CropBox");
+        dict.replaceKey("/TrimBox", box(boxes->trimMm, left, bottom, height));
+        dict.replaceKey("/BleedBox", box(boxes->bleedMm, left, bottom, height));
+    }
+}
+
+void writeSame(QPDFWriter &writer)
+{
+    // The same card gives the same bytes.
+    writer.setDeterministicID(true);
+    writer.write();
+}
+} // namespace
+
 QByteArray statePdfColourAndBoxes(const QByteArray &bytes, const std::optional<PdfBoxes> &boxes, QString *error)
 {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("card.pdf", bytes.constData(), std::size_t(bytes.size()));
-        pdf.getRoot().replaceKey("/OutputIntents", QPDFObjectHandle::newArray({srgbIntent(pdf)}));
-        if (boxes) {
-            for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-                const QPDFObjectHandle::Rectangle drawn = page.getMediaBox().getArrayAsRectangle();
-                // The top left stays where the drawing put it.
-                const double height = boxes->pageMm.height() * kPtPerMm;
-                const double left = drawn.llx, bottom = drawn.ury - height;
-                QPDFObjectHandle dict = page.getObjectHandle();
-                dict.replaceKey("/MediaBox", box(QRectF(QPointF(0, 0), boxes->pageMm), left, bottom, height));
-                dict.removeKey("/CropBox");
-                dict.replaceKey("/TrimBox", box(boxes->trimMm, left, bottom, height));
-                dict.replaceKey("/BleedBox", box(boxes->bleedMm, left, bottom, height));
-            }
-        }
+        state(pdf, boxes);
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
-        // The same card gives the same bytes.
-        writer.setDeterministicID(true);
-        writer.write();
+        writeSame(writer);
         const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromLocal8Bit(e.what());
         return {};
+    }
+}
+
+bool statePdfFileColourAndBoxes(const QString &path, QIODevice &out, const std::optional<PdfBoxes> &boxes, QString *error)
+{
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processFile(QFile::encodeName(path).constData());
+        state(pdf, boxes);
+        bool written = true;
+        Pl_Function sink("pdf file", nullptr, [&](unsigned char const *data, size_t size) {
+            written = written && out.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size);
+        });
+        QPDFWriter writer(pdf);
+        writer.setOutputPipeline(&sink);
+        writeSame(writer);
+        if (!written && error)
+            *error = out.errorString();
+        return written;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+        return false;
     }
 }
 

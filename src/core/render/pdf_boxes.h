@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 namespace veltrano {
@@ -22,5 +24,9 @@ struct PdfBoxes {
 // The PDF with an sRGB output intent and, with `boxes`, the boxes on every page; empty with
 // `error` set (the library's words) when the bytes could not be read or written.
 QByteArray statePdfColourAndBoxes(const QByteArray &pdf, const std::optional<PdfBoxes> &boxes, QString *error = nullptr);
+// The same for the PDF file at `path`, written into `out` as the library goes: a log's PDF need
+// not be held in memory. False with `error` set when it could not be read or written.
+bool statePdfFileColourAndBoxes(const QString &path, QIODevice &out, const std::optional<PdfBoxes> &boxes,
+                                QString *error = nullptr);
 
 } // namespace veltrano
