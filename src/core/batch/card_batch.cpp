@@ -191,6 +191,19 @@ BatchResult writeCardPagesPdf(const BatchPlan &plan, const QString &path, QSizeF
         notWritten({WriteError::Other, pages.device().errorString()});
         return r;
     }
+    if (!boxes) {
+        // Only the colour space to state: appended to the pages as written, a log of any length
+        // costs no memory for it.
+        QString why;
+        if (!appendSrgbIntent(pages.partPath(), &why)) {
+            notWritten({WriteError::Other, why});
+            return r;
+        }
+        if (!pages.commit())
+            notWritten(pages.error());
+        return r;
+    }
+    // The boxes on every page: the library reads the pages and writes them again.
     if (!file.open()) {
         notWritten(file.error());
         return r;

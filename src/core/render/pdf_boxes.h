@@ -29,4 +29,11 @@ QByteArray statePdfColourAndBoxes(const QByteArray &pdf, const std::optional<Pdf
 bool statePdfFileColourAndBoxes(const QString &path, QIODevice &out, const std::optional<PdfBoxes> &boxes,
                                 QString *error = nullptr);
 
+// The sRGB output intent appended to the PDF file at `path` as an update of its own (a new
+// catalogue, the profile and the intent after the file's end, as PDF's incremental updates are
+// written), so a log's PDF of any length is stated without being read whole. False with `error`
+// set where the file is not one Qt's writer made (its catalogue not found by its cross-reference
+// table) or could not be written.
+bool appendSrgbIntent(const QString &path, QString *error = nullptr);
+
 } // namespace veltrano
