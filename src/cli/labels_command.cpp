@@ -215,7 +215,9 @@ int runLabelsCommand(const LabelsRequest &asked)
     if (!logCheck.ok())
         return fail(CommandLineText::tr("не удалось прочитать лог %1: %2").arg(native(c.log), inputProblemText(logCheck)));
     AdifOptions reads;
-    reads.wholeRecords = true; // QSL_VIA and QSL_RCVD, and the sent records written back whole
+    // The sent records are written back whole: their places are kept, each read again from the log.
+    reads.wholeRecords = !c.sentAdif.isEmpty();
+    reads.placesOnly = true;
     Progress reading(QT_TRANSLATE_NOOP("CommandLine", "чтение лога:"));
     const AdifResult log = import_adi(
         c.log, [&](double share) { return reading(int(share * 100), 100) && !stop.stopRequested(); }, reads);
@@ -276,7 +278,7 @@ int runLabelsCommand(const LabelsRequest &asked)
         sent.created = QDateTime::currentDateTimeUtc();
         sent.via = c.via;
         sent.programVersion = QCoreApplication::applicationVersion();
-        if (const WriteResult w = writeFileAtomically(c.sentAdif, writeSentAdif(log.records, sentContacts, sent, log.headerText)); !w.ok()) {
+        if (const WriteResult w = writeSentAdifFile(c.sentAdif, c.log, log.records, sentContacts, sent, log.headerText); !w.ok()) {
             say(stderr, CommandLineText::tr("veltrano: не записано: %1\n")
                             .arg(QStringLiteral("%1: %2").arg(native(c.sentAdif), writeFailureLine(w))));
             sentFailed = true;
