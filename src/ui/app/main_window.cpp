@@ -65,7 +65,12 @@ MainWindow::MainWindow(AppContext ctx, QWidget *parent)
     centreOnScreen(this);
 }
 
-MainWindow::~MainWindow() { delete m_designer; }
+MainWindow::~MainWindow()
+{
+    delete m_designer;
+    delete m_settingsDialog;
+    delete m_importWindow;
+}
 
 void MainWindow::setProjectCaption(const QString &fileName)
 {
@@ -266,6 +271,7 @@ void MainWindow::openSettings()
 void MainWindow::openSettingsDialog(bool atStart)
 {
     auto *dlg = new SettingsDialog(m_ctx, m_p.winver);
+    m_settingsDialog = dlg;
     // The card's frame follows the style, so it is saved with the card: clicks to and fro while
     // the dialog is open are one step.
     connect(dlg, &SettingsDialog::styleChosen, this, [this](const QString &style) {

@@ -187,6 +187,9 @@ private:
     QPointer<QWidget> m_focusBeforeDialog;
     QPointer<DesignerWindow> m_designer;
     QPointer<HelpWindow> m_help;
+    // "Настройка" and the import list, windows of their own: closed with the main window.
+    QPointer<QWidget> m_settingsDialog;
+    QPointer<QWidget> m_importWindow;
 };
 
 } // namespace veltrano

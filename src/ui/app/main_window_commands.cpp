@@ -282,6 +282,7 @@ void MainWindow::importAdif()
         return;
     }
     auto *w = new ImportWindow(*result);
+    m_importWindow = w;
     connect(w, &ImportWindow::contactTaken, this, &MainWindow::applyImported);
     connect(w, &ImportWindow::closed, this, [this] { setEnabled(true); });
     w->show();
