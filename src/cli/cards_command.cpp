@@ -229,14 +229,16 @@ QStringList logNotes(const AdifResult &log, qsizetype chosen)
     return notes;
 }
 
-QString writeSentAdifFile(const CardsRequest &r, const AdifResult &log, const QVector<qsizetype> &contacts)
+bool writeSentAdifFile(const CardsRequest &r, const AdifResult &log, const QVector<qsizetype> &contacts, QStringList &failed)
 {
     SentAdifOptions sent;
     sent.created = QDateTime::currentDateTimeUtc();
     sent.via = r.via;
     sent.programVersion = QCoreApplication::applicationVersion();
     const WriteResult w = veltrano::writeSentAdifFile(r.sentAdif, r.log, log.records, contacts, sent, log.headerText);
-    return w.ok() ? QString() : writeFailureLine(w);
+    if (!w.ok())
+        failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), writeFailureLine(w));
+    return w.ok();
 }
 
 int runCardsCommand(const CardsRequest &r)
@@ -365,13 +367,7 @@ int runCardsCommand(const CardsRequest &r)
                 sentContacts.append(c.second);
         }
     }
-    bool sentWritten = false;
-    if (!sentContacts.isEmpty()) {
-        const QString error = writeSentAdifFile(r, log, sentContacts);
-        if (!error.isEmpty())
-            failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
-        sentWritten = error.isEmpty();
-    }
+    const bool sentWritten = !sentContacts.isEmpty() && writeSentAdifFile(r, log, sentContacts, failed);
     for (const QString &f : failed)
         say(stderr, CommandLineText::tr("veltrano: не записано: %1\n").arg(f));
 

@@ -63,8 +63,9 @@ QString logReasonText(const AdifResult &log);
 // The summary's notes on the log: the contacts the filters left out, the records skipped.
 QStringList logNotes(const AdifResult &log, qsizetype chosen);
 // Writes the sent-ADIF of --sent-adif naming `contacts`, each record read again from the log;
-// the reason it was not written, or empty.
-QString writeSentAdifFile(const CardsRequest &request, const AdifResult &log, const QVector<qsizetype> &contacts);
+// false, with the file and the reason added to `failed`, where it was not written.
+bool writeSentAdifFile(const CardsRequest &request, const AdifResult &log, const QVector<qsizetype> &contacts,
+                       QStringList &failed);
 
 // Runs in a GUI application (fonts and painting), which needs no display on the offscreen platform.
 int runCardsCommand(const CardsRequest &request);

@@ -71,13 +71,7 @@ int writeOnePdf(const CardsRequest &r, StopSignals &stop, const BatchPlan &plan,
         return fail(CommandLineText::tr("не удалось записать %1: %2").arg(native(r.out), why));
     }
     // The sent-ADIF names the cards in the PDF, in its page order.
-    bool sentWritten = false;
-    if (!r.sentAdif.isEmpty()) {
-        const QString error = writeSentAdifFile(r, log, made.carded);
-        if (!error.isEmpty())
-            failed << QStringLiteral("%1: %2").arg(native(r.sentAdif), error);
-        sentWritten = error.isEmpty();
-    }
+    const bool sentWritten = !r.sentAdif.isEmpty() && writeSentAdifFile(r, log, made.carded, failed);
     for (const QString &f : failed)
         say(stderr, CommandLineText::tr("veltrano: не записано: %1\n").arg(f));
 
